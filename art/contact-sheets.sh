@@ -22,9 +22,12 @@ trap 'rm -rf "$tmp"' EXIT
 for dir in "$here"/assets/*/; do
   name=$(basename "$dir")
   set --
+  maxw=1
   for f in "$dir"*.gif "$dir"*.jpg "$dir"*.png; do
     [ -f "$f" ] || continue
     info=$("$identify" -format '%wx%h %m' "$f[0]")
+    w=${info%%x*}
+    [ "$w" -gt "$maxw" ] && maxw=$w
     # every picture doubled with hard pixel edges, laid on the checker so that
     # its transparent pixels and its bounds both show
     "$convert" "$f[0]" -scale 200% \( +clone -tile "$tmp/checker.png" -draw 'color 0,0 reset' \) \
@@ -33,7 +36,11 @@ $info" "$tmp/$name-$#.miff"
     set -- "$@" "$tmp/$name-$#.miff"
   done
   [ $# -gt 0 ] || continue
-  cols=$(( $# < 6 ? $# : 6 ))
+  # as many columns as keep the sheet about 2600 pixels wide, at most 6
+  cols=$(( 2600 / (2 * maxw + 20) ))
+  [ "$cols" -gt 6 ] && cols=6
+  [ "$cols" -lt 1 ] && cols=1
+  [ "$cols" -gt $# ] && cols=$#
   "$montage" "$@" -font "$font" -pointsize 14 -fill '#101010' \
     -background '#d8d8d8' -geometry '+10+10' -tile "${cols}x" \
     "$out/$name.png"
