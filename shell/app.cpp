@@ -1,0 +1,27 @@
+#include "app.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QStyleFactory>
+
+namespace rt {
+
+void setUpApplication(QApplication& app)
+{
+    QApplication::setApplicationName(QStringLiteral("taskstopper"));
+    QApplication::setApplicationDisplayName(QStringLiteral("タスク・ストッパ"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("taskstopper"));
+    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // The layouts are designed for a Japanese proportional gothic; without a substitution Qt would draw
+    // Japanese in a fixed-width face.
+    const QStringList gothic = {QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック"),
+                                QStringLiteral("Noto Sans CJK JP"), QStringLiteral("VL PGothic"),
+                                QStringLiteral("IPAGothic")};
+    QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"), gothic);
+    QFont base(QStringLiteral("ＭＳ Ｐゴシック"));
+    base.setPixelSize(12);
+    QApplication::setFont(base);
+    app.setQuitOnLastWindowClosed(false); // the game ends itself, screens change windows
+}
+
+} // namespace rt

@@ -1,0 +1,341 @@
+#include "controls.h"
+
+#include "game.h"
+#include "screen.h"
+#include "twips.h"
+
+#include <QHash>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+
+namespace rt {
+
+namespace {
+
+QFont makeFont(const Font& f)
+{
+    QFont font(f.face);
+    font.setPixelSize(pointsToPixels(f.points));
+    font.setBold(f.bold);
+    font.setUnderline(f.underline);
+    font.setStrikeOut(f.strike);
+    return font;
+}
+
+class LabelWidget : public QLabel {
+public:
+    LabelWidget(QWidget* parent, std::function<void()> click) : QLabel(parent), click_(std::move(click))
+    {
+        setTextFormat(Qt::PlainText); // the player's name is shown as typed, never as markup
+        setWordWrap(true);
+        setMargin(0);
+        setIndent(0);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        e->accept(); // a label without a click action swallows the click
+        if (e->button() == Qt::LeftButton && click_)
+            click_();
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override { e->accept(); }
+
+private:
+    std::function<void()> click_;
+};
+
+class ImageWidget : public QWidget {
+public:
+    ImageWidget(QWidget* parent, std::function<void()> click) : QWidget(parent), click_(std::move(click)) {}
+    void setPixmap(const QPixmap& p, bool stretch)
+    {
+        pixmap_ = p;
+        stretch_ = stretch;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (pixmap_.isNull())
+            return;
+        QPainter p(this);
+        if (stretch_) {
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawPixmap(rect(), pixmap_);
+        } else {
+            p.drawPixmap(0, 0, pixmap_);
+        }
+    }
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        e->accept();
+        if (e->button() == Qt::LeftButton && click_)
+            click_();
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override { e->accept(); }
+
+private:
+    QPixmap pixmap_;
+    bool stretch_ = false;
+    std::function<void()> click_;
+};
+
+class LineWidget : public QWidget {
+public:
+    LineWidget(QWidget* parent, QLine line, int pen, QColor colour)
+        : QWidget(parent), line_(line), pen_(pen), colour_(colour)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setPen(QPen(colour_, pen_, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(line_);
+    }
+
+private:
+    QLine line_;
+    int pen_;
+    QColor colour_;
+};
+
+} // namespace
+
+int Picture::widthTwips() const { return toTwips(pixmap.width()); }
+int Picture::heightTwips() const { return toTwips(pixmap.height()); }
+
+Picture picture(const QString& name)
+{
+    static QHash<QString, QPixmap> cache;
+    if (name.isEmpty())
+        return {};
+    auto it = cache.find(name);
+    if (it == cache.end())
+        it = cache.insert(name, QPixmap(QStringLiteral(":/assets/") + name));
+    return {it.value(), name};
+}
+
+Control::~Control() = default;
+
+void Control::attach(QWidget* w)
+{
+    widget_ = w;
+    applyGeometry();
+    w->setVisible(visible_);
+}
+
+void Control::applyGeometry()
+{
+    if (widget_)
+        widget_->setGeometry(toPixels(left_), toPixels(top_), toPixels(width_), toPixels(height_));
+}
+
+void Control::setVisible(bool v)
+{
+    visible_ = v;
+    if (widget_)
+        widget_->setVisible(v);
+}
+
+void Control::move(int left, int top)
+{
+    left_ = left;
+    top_ = top;
+    if (widget_)
+        widget_->move(toPixels(left_), toPixels(top_));
+}
+
+void Control::resize(int width, int height)
+{
+    width_ = width;
+    height_ = height;
+    applyGeometry();
+}
+
+// --- Label
+
+QWidget* Label::create(QWidget* parent)
+{
+    auto* w = new LabelWidget(parent, click_ ? std::function<void()>([this] { screen_->dispatch(click_); })
+                                             : std::function<void()>());
+    w->setFont(makeFont(font_));
+    Qt::Alignment a = Qt::AlignTop;
+    a |= align_ == Align::Center ? Qt::AlignHCenter : align_ == Align::Right ? Qt::AlignRight : Qt::AlignLeft;
+    w->setAlignment(a);
+    w->setAutoFillBackground(!transparent_);
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, back_);
+    pal.setColor(QPalette::WindowText, fore_);
+    w->setPalette(pal);
+    w->setText(caption_);
+    return w;
+}
+
+void Label::setCaption(const QString& text)
+{
+    caption_ = text;
+    if (auto* w = static_cast<QLabel*>(widget_.data()))
+        w->setText(text);
+}
+
+void Label::setForeColor(const QColor& c)
+{
+    fore_ = c;
+    if (widget_) {
+        QPalette pal = widget_->palette();
+        pal.setColor(QPalette::WindowText, c);
+        widget_->setPalette(pal);
+    }
+}
+
+// --- Image
+
+QWidget* Image::create(QWidget* parent)
+{
+    auto* w = new ImageWidget(parent, click_ ? std::function<void()>([this] {
+        screen_->dispatch([this] { click_(index_); });
+    })
+                                             : std::function<void()>());
+    w->setPixmap(picture_.pixmap, stretch_);
+    return w;
+}
+
+void Image::setPicture(const Picture& p)
+{
+    picture_ = p;
+    if (!stretch_ && !p.isNull()) {
+        width_ = p.widthTwips();
+        height_ = p.heightTwips();
+        applyGeometry();
+    }
+    if (auto* w = static_cast<ImageWidget*>(widget_.data()))
+        w->setPixmap(p.pixmap, stretch_);
+}
+
+// --- Button
+
+QWidget* Button::create(QWidget* parent)
+{
+    auto* w = new QPushButton(caption_, parent);
+    w->setFont(makeFont(font_));
+    w->setFocusPolicy(Qt::StrongFocus);
+    w->setAutoDefault(true); // Enter clicks the focused button
+    w->setEnabled(enabled_);
+    QObject::connect(w, &QPushButton::clicked, w, [this] {
+        if (click_)
+            screen_->dispatch(click_);
+    });
+    return w;
+}
+
+void Button::setCaption(const QString& text)
+{
+    caption_ = text;
+    if (auto* w = static_cast<QPushButton*>(widget_.data()))
+        w->setText(text);
+}
+
+// The window's focus widget, active or not: that is where the window system routes its keys.
+bool Button::hasFocus() const { return widget_ && widget_->window()->focusWidget() == widget_; }
+
+void Button::setEnabled(bool e)
+{
+    const bool hadFocus = hasFocus();
+    enabled_ = e;
+    if (widget_)
+        widget_->setEnabled(e);
+    if (hadFocus && !e)
+        screen_->focusFirstButton();
+}
+
+void Button::setVisible(bool v)
+{
+    const bool hadFocus = hasFocus();
+    Control::setVisible(v);
+    if (!widget_)
+        return;
+    if (!v && hadFocus)
+        screen_->focusFirstButton(); // another button, or the window itself, so keys reach the screen
+    else if (v && enabled_ && !screen_->buttonHasFocus())
+        widget_->setFocus(Qt::OtherFocusReason); // a visible button takes the focus
+}
+
+// --- Line
+
+QWidget* Line::create(QWidget* parent)
+{
+    // The widget covers the line's box; the line is drawn in its local coordinates.
+    const int x1 = toPixels(x1_), y1 = toPixels(y1_), x2 = toPixels(x2_), y2 = toPixels(y2_);
+    const int half = (penPixels_ + 1) / 2;
+    const QRect box = QRect(QPoint(qMin(x1, x2), qMin(y1, y2)), QPoint(qMax(x1, x2), qMax(y1, y2)))
+                          .adjusted(-half, -half, half, half);
+    left_ = toTwips(box.left());
+    top_ = toTwips(box.top());
+    width_ = toTwips(box.width());
+    height_ = toTwips(box.height());
+    return new LineWidget(parent, QLine(x1 - box.left(), y1 - box.top(), x2 - box.left(), y2 - box.top()),
+                          penPixels_, colour_);
+}
+
+// --- Timer
+
+Timer::~Timer()
+{
+    if (timer_)
+        timer_->stop();
+}
+
+void Timer::attach(QTimer* t)
+{
+    timer_ = t;
+    if (t) {
+        t->setTimerType(Qt::PreciseTimer);
+        QObject::connect(t, &QTimer::timeout, t, [this] { fire(); });
+    }
+    sync();
+}
+
+void Timer::sync()
+{
+    if (!timer_)
+        return;
+    if (enabled_ && interval_ > 0 && !screen_->runtime().virtualTime()) {
+        if (!timer_->isActive() || timer_->interval() != interval_)
+            timer_->start(interval_);
+    } else {
+        timer_->stop();
+    }
+}
+
+void Timer::setEnabled(bool e)
+{
+    if (e == enabled_)
+        return;
+    enabled_ = e;
+    sync();
+}
+
+void Timer::setInterval(int ms)
+{
+    interval_ = ms;
+    if (timer_)
+        timer_->stop(); // a new interval starts afresh
+    sync();
+}
+
+void Timer::fire()
+{
+    if (!enabled_ || interval_ <= 0 || !tick_)
+        return;
+    screen_->dispatch(tick_);
+}
+
+} // namespace rt

@@ -1,0 +1,79 @@
+#include "game.h"
+
+#include "screen.h"
+
+#include <QWidget>
+
+namespace rt {
+
+Game::Game(Options options) : options_(std::move(options))
+{
+    if (!options_.platform)
+        desktop_ = std::make_unique<DesktopPlatform>();
+    platform_ = options_.platform ? options_.platform : desktop_.get();
+    addScreens(*this);
+}
+
+Game::~Game()
+{
+    for (Screen* s : order_)
+        if (s->loaded())
+            s->destroy();
+}
+
+void Game::start() { show(*screen(QStringLiteral("Form1"))); }
+
+void Game::show(Screen& s)
+{
+    if (ended_)
+        return;
+    if (!s.loaded()) {
+        s.build();
+        s.dispatch([&s] { s.onLoad(); });
+        if (!s.loaded() || ended_)
+            return;
+        s.window_->show();
+        s.focusFirstButton();
+    } else {
+        s.window_->show();
+    }
+    s.window_->raise();
+    s.window_->activateWindow();
+}
+
+void Game::unload(Screen& s)
+{
+    if (s.loaded())
+        s.destroy();
+}
+
+void Game::end()
+{
+    if (ended_)
+        return;
+    ended_ = true;
+    for (Screen* s : order_)
+        if (s->loaded())
+            s->destroy();
+    if (options_.onEnded)
+        options_.onEnded();
+}
+
+std::vector<Screen*> Game::loadedScreens() const
+{
+    std::vector<Screen*> out;
+    for (Screen* s : order_)
+        if (s->loaded())
+            out.push_back(s);
+    return out;
+}
+
+Screen* Game::screen(const QString& name) const
+{
+    for (Screen* s : order_)
+        if (s->name() == name)
+            return s;
+    return nullptr;
+}
+
+} // namespace rt

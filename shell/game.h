@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform.h"
+
+#include <QString>
+#include <functional>
+#include <map>
+#include <memory>
+#include <typeindex>
+#include <vector>
+
+namespace rt {
+
+class Screen;
+
+// Owns every screen for the whole run and carries out show, unload and the end of the game.
+class Game {
+public:
+    struct Options {
+        bool virtualTime = false;   // timers tick only when fired (tests)
+        Platform* platform = nullptr; // defaults to the desktop
+        std::function<void()> onEnded; // called once when the game ends
+    };
+
+    explicit Game(Options options);
+    ~Game();
+
+    // Shows the first screen.
+    void start();
+
+    void show(Screen& s);
+    void unload(Screen& s);
+    void end();
+
+    bool ended() const { return ended_; }
+    bool virtualTime() const { return options_.virtualTime; }
+    std::vector<Screen*> loadedScreens() const;
+    Screen* screen(const QString& name) const;
+    const std::vector<Screen*>& screens() const { return order_; }
+
+    template <class S> S& get() const { return static_cast<S&>(*byType_.at(std::type_index(typeid(S)))); }
+    template <class S> S& add()
+    {
+        auto owned = std::make_unique<S>(*this);
+        S& s = *owned;
+        byType_[std::type_index(typeid(S))] = owned.get();
+        order_.push_back(owned.get());
+        owned_.push_back(std::move(owned));
+        return s;
+    }
+
+    Platform& platform() { return *platform_; }
+    Random& random() { return random_; }
+
+private:
+    Options options_;
+    std::unique_ptr<Platform> desktop_;
+    Platform* platform_;
+    Random random_;
+    bool ended_ = false;
+    std::vector<std::unique_ptr<Screen>> owned_;
+    std::vector<Screen*> order_;
+    std::map<std::type_index, Screen*> byType_;
+};
+
+// Creates every screen of the game (the screen graph's nodes).
+void addScreens(Game& game);
+
+} // namespace rt

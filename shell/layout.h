@@ -1,0 +1,149 @@
+#pragma once
+
+#include "controls.h"
+
+#include <QColor>
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace rt {
+
+// One row of a screen's layout table. Rows are listed top first, as the game's own tables are:
+// where two controls overlap, the one listed first lies in front.
+struct Ctl {
+    enum class Kind { Label, Image, Button, Timer, Line };
+
+    Ctl(Kind k, QString n, int i = -1) : kind(k), name(std::move(n)), index(i) {}
+
+    Kind kind;
+    QString name;
+    int index; // member of a control array when >= 0
+    QString text;   // caption, or the picture's resource name for images
+    int left = 0, top = 0, width = 0, height = 0;
+    bool visible = true;
+    Font fontSpec;
+    QColor fore = Qt::black;
+    QColor back = QColor(0xf0, 0xf0, 0xf0);
+    bool transparent = false;
+    Align alignment = Align::Left;
+    bool stretch = false;
+    bool enabled = true;
+    int interval = 0;
+    int penPixels = 1;
+    std::function<void()> onClick;
+    std::function<void(int)> onClickIndex;
+    std::function<void()> onTick;
+    std::function<void(Control*)> bindControl;
+    std::function<void(Timer*)> bindTimer;
+
+    Ctl&& hidden() && { visible = false; return std::move(*this); }
+    Ctl&& shown(bool v) && { visible = v; return std::move(*this); }
+    Ctl&& font(double points, bool bold = false) &&
+    {
+        fontSpec.points = points;
+        fontSpec.bold = bold;
+        return std::move(*this);
+    }
+    Ctl&& face(const QString& f) && { fontSpec.face = f; return std::move(*this); }
+    Ctl&& bold() && { fontSpec.bold = true; return std::move(*this); }
+    Ctl&& underline() && { fontSpec.underline = true; return std::move(*this); }
+    Ctl&& strike() && { fontSpec.strike = true; return std::move(*this); }
+    Ctl&& foreColor(const QColor& c) && { fore = c; return std::move(*this); }
+    Ctl&& backColor(const QColor& c) && { back = c; transparent = false; return std::move(*this); }
+    Ctl&& transparentBack() && { transparent = true; return std::move(*this); }
+    Ctl&& align(Align a) && { alignment = a; return std::move(*this); }
+    Ctl&& stretched() && { stretch = true; return std::move(*this); }
+    Ctl&& disabled() && { enabled = false; return std::move(*this); }
+    Ctl&& click(std::function<void()> f) && { onClick = std::move(f); return std::move(*this); }
+    Ctl&& clickIndex(std::function<void(int)> f) && { onClickIndex = std::move(f); return std::move(*this); }
+    Ctl&& tick(std::function<void()> f) && { onTick = std::move(f); return std::move(*this); }
+};
+
+using Layout = std::vector<Ctl>;
+
+namespace detail {
+template <class T> std::function<void(Control*)> bindTo(T*& slot)
+{
+    return [&slot](Control* c) { slot = static_cast<T*>(c); };
+}
+template <class T> std::function<void(Control*)> bindTo(std::vector<T*>& arr, int index)
+{
+    return [&arr, index](Control* c) {
+        if (int(arr.size()) <= index)
+            arr.resize(index + 1, nullptr);
+        arr[index] = static_cast<T*>(c);
+    };
+}
+} // namespace detail
+
+// Table rows. Positions and sizes in twips.
+inline Ctl label(Label*& slot, const QString& name, const QString& caption, int l, int t, int w, int h)
+{
+    Ctl c(Ctl::Kind::Label, name);
+    c.text = caption;
+    c.left = l, c.top = t, c.width = w, c.height = h;
+    c.bindControl = detail::bindTo(slot);
+    return c;
+}
+
+inline Ctl label(std::vector<Label*>& arr, const QString& name, int index, const QString& caption, int l, int t,
+                 int w, int h)
+{
+    Ctl c(Ctl::Kind::Label, name, index);
+    c.text = caption;
+    c.left = l, c.top = t, c.width = w, c.height = h;
+    c.bindControl = detail::bindTo(arr, index);
+    return c;
+}
+
+inline Ctl image(Image*& slot, const QString& name, const QString& picture, int l, int t, int w, int h)
+{
+    Ctl c(Ctl::Kind::Image, name);
+    c.text = picture;
+    c.left = l, c.top = t, c.width = w, c.height = h;
+    c.bindControl = detail::bindTo(slot);
+    return c;
+}
+
+inline Ctl image(std::vector<Image*>& arr, const QString& name, int index, const QString& picture, int l, int t,
+                 int w, int h)
+{
+    Ctl c(Ctl::Kind::Image, name, index);
+    c.text = picture;
+    c.left = l, c.top = t, c.width = w, c.height = h;
+    c.bindControl = detail::bindTo(arr, index);
+    return c;
+}
+
+inline Ctl button(Button*& slot, const QString& name, const QString& caption, int l, int t, int w, int h)
+{
+    Ctl c(Ctl::Kind::Button, name);
+    c.text = caption;
+    c.left = l, c.top = t, c.width = w, c.height = h;
+    c.bindControl = detail::bindTo(slot);
+    return c;
+}
+
+inline Ctl timer(Timer*& slot, const QString& name, int intervalMs, bool enabled)
+{
+    Ctl c(Ctl::Kind::Timer, name);
+    c.interval = intervalMs;
+    c.enabled = enabled;
+    c.bindTimer = [&slot](Timer* t) { slot = t; };
+    return c;
+}
+
+// A line from (x1, y1) to (x2, y2), in twips.
+inline Ctl line(Line*& slot, const QString& name, int x1, int y1, int x2, int y2, int penPixels,
+                const QColor& colour)
+{
+    Ctl c(Ctl::Kind::Line, name);
+    c.left = x1, c.top = y1, c.width = x2, c.height = y2; // end points, not a box
+    c.penPixels = penPixels;
+    c.fore = colour;
+    c.bindControl = detail::bindTo(slot);
+    return c;
+}
+
+} // namespace rt

@@ -1,0 +1,285 @@
+#include "screen.h"
+
+#include "game.h"
+#include "twips.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+namespace rt {
+
+// The top-level window of a loaded screen: fixed client area, key events and the close box.
+class ScreenWindow : public QWidget {
+public:
+    // The window takes the focus only when no button can hold it, never by Tab or the arrow keys.
+    explicit ScreenWindow(Screen* s) : screen_(s) { setFocusPolicy(Qt::NoFocus); }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        e->accept();
+        screen_->keyEvent(e->key(), int(e->modifiers()), true);
+    }
+    void keyReleaseEvent(QKeyEvent* e) override
+    {
+        e->accept();
+        if (!e->isAutoRepeat()) // a held key repeats its key down only
+            screen_->keyEvent(e->key(), int(e->modifiers()), false);
+    }
+    void closeEvent(QCloseEvent* e) override
+    {
+        e->accept();
+        screen_->closedByUser();
+    }
+
+private:
+    Screen* screen_;
+};
+
+int keyCode(int qtKey)
+{
+    switch (qtKey) {
+    case Qt::Key_Left: return KeyLeft;
+    case Qt::Key_Up: return KeyUp;
+    case Qt::Key_Right: return KeyRight;
+    case Qt::Key_Down: return KeyDown;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: return 9;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Space: return 32;
+    default: break;
+    }
+    if ((qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) || (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z))
+        return qtKey;
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12)
+        return 112 + (qtKey - Qt::Key_F1);
+    return 255 + (qtKey & 0xffff); // any other key: never an arrow
+}
+
+Screen::Screen(Game& game, QString name) : game_(game), name_(std::move(name)) {}
+
+Screen::~Screen()
+{
+    if (window_)
+        delete window_.data();
+}
+
+Control* Screen::control(const QString& name, int index) const
+{
+    for (const auto& c : controls_)
+        if (c->name() == name && c->index() == index)
+            return c.get();
+    return nullptr;
+}
+
+Timer* Screen::findTimer(const QString& name) const
+{
+    for (const auto& t : timers_)
+        if (t->name() == name)
+            return t.get();
+    return nullptr;
+}
+
+void Screen::endGame() const { game_.end(); }
+Random& Screen::random() const { return game_.random(); }
+
+QString Screen::prompt(const QString& text, const QString& title, int maxLength) const
+{
+    return game_.platform().prompt(window_, text, title, maxLength);
+}
+
+void Screen::clearClipboard() const { game_.platform().clearClipboard(); }
+void Screen::setClipboardText(const QString& text) const { game_.platform().setClipboardText(text); }
+
+void Screen::build()
+{
+    controls_.clear();
+    timers_.clear();
+    buttons_.clear();
+
+    const Form f = form();
+    auto* w = new ScreenWindow(this);
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    w->setWindowTitle(f.caption);
+    w->setAutoFillBackground(true);
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, f.back);
+    w->setPalette(pal);
+    w->setFixedSize(toPixels(f.width), toPixels(f.height));
+    w->move(toPixels(f.left), toPixels(f.top));
+    window_ = w;
+
+    Layout rows = layout();
+    // Build bottom first, so that the control listed first ends up in front.
+    std::vector<std::pair<Control*, const Ctl*>> built;
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
+        const Ctl& r = *it;
+        if (r.kind == Ctl::Kind::Timer) {
+            auto t = std::unique_ptr<Timer>(new Timer(this, r.name));
+            t->interval_ = r.interval;
+            t->enabled_ = r.enabled;
+            t->tick_ = r.onTick;
+            if (r.bindTimer)
+                r.bindTimer(t.get());
+            t->attach(new QTimer(w));
+            timers_.push_back(std::move(t));
+            continue;
+        }
+        std::unique_ptr<Control> c;
+        switch (r.kind) {
+        case Ctl::Kind::Label: {
+            auto* l = new Label(this, r.name, r.index);
+            l->caption_ = r.text;
+            l->font_ = r.fontSpec;
+            l->fore_ = r.fore;
+            l->back_ = r.back;
+            l->transparent_ = r.transparent;
+            l->align_ = r.alignment;
+            l->click_ = r.onClick;
+            c.reset(l);
+            break;
+        }
+        case Ctl::Kind::Image: {
+            auto* im = new Image(this, r.name, r.index);
+            im->picture_ = picture(r.text);
+            im->stretch_ = r.stretch;
+            if (r.onClickIndex)
+                im->click_ = r.onClickIndex;
+            else if (r.onClick)
+                im->click_ = [f = r.onClick](int) { f(); };
+            c.reset(im);
+            break;
+        }
+        case Ctl::Kind::Button: {
+            auto* b = new Button(this, r.name, r.index);
+            b->caption_ = r.text;
+            b->font_ = r.fontSpec;
+            b->enabled_ = r.enabled;
+            b->click_ = r.onClick;
+            c.reset(b);
+            break;
+        }
+        case Ctl::Kind::Line: {
+            auto* ln = new Line(this, r.name, r.index);
+            ln->x1_ = r.left, ln->y1_ = r.top, ln->x2_ = r.width, ln->y2_ = r.height;
+            ln->penPixels_ = r.penPixels;
+            ln->colour_ = r.fore;
+            c.reset(ln);
+            break;
+        }
+        case Ctl::Kind::Timer: break;
+        }
+        c->visible_ = r.visible;
+        c->left_ = r.left, c->top_ = r.top, c->width_ = r.width, c->height_ = r.height;
+        QWidget* cw = c->create(w);
+        if (r.kind == Ctl::Kind::Image) {
+            auto* im = static_cast<Image*>(c.get());
+            if (!im->stretch_ && !im->picture_.isNull()) {
+                im->width_ = im->picture_.widthTwips();
+                im->height_ = im->picture_.heightTwips();
+            }
+        }
+        c->attach(cw);
+        if (r.bindControl)
+            r.bindControl(c.get());
+        built.emplace_back(c.get(), &r);
+        controls_.push_back(std::move(c));
+    }
+    // Keep controls_ in layout order (top first) for lookups and for tests.
+    std::reverse(controls_.begin(), controls_.end());
+    std::reverse(timers_.begin(), timers_.end());
+    // Buttons lie above labels and images; among themselves the first listed stays in front.
+    for (auto it = built.begin(); it != built.end(); ++it)
+        if (it->second->kind == Ctl::Kind::Button)
+            it->first->widget()->raise();
+    for (const auto& c : controls_)
+        if (auto* b = dynamic_cast<Button*>(c.get()))
+            buttons_.push_back(b);
+    // Tab order follows the layout.
+    for (size_t i = 1; i < buttons_.size(); ++i)
+        QWidget::setTabOrder(buttons_[i - 1]->widget(), buttons_[i]->widget());
+    loaded_ = true;
+}
+
+void Screen::destroy()
+{
+    loaded_ = false;
+    for (auto& t : timers_) {
+        t->enabled_ = false;
+        t->sync();
+    }
+    if (window_) {
+        QWidget* w = window_;
+        window_ = nullptr;
+        w->hide();
+        w->deleteLater(); // never while Qt is still inside one of its handlers
+    }
+}
+
+void Screen::dispatch(const std::function<void()>& handler)
+{
+    if (!loaded_ || game_.ended() || !handler)
+        return;
+    handler();
+}
+
+bool Screen::buttonHasFocus() const
+{
+    for (Button* b : buttons_)
+        if (b->hasFocus())
+            return true;
+    return false;
+}
+
+void Screen::focusFirstButton()
+{
+    if (!window_)
+        return;
+    for (Button* b : buttons_)
+        if (b->visible() && b->enabled() && b->hasFocus())
+            return;
+    for (Button* b : buttons_) {
+        if (b->visible() && b->enabled() && b->widget()) {
+            b->widget()->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    window_->setFocus(Qt::OtherFocusReason);
+}
+
+void Screen::keyEvent(int qtKey, int modifiers, bool down)
+{
+    if (buttonHasFocus())
+        return; // keys reach the screen only while no button holds the focus
+    int shift = 0;
+    if (modifiers & Qt::ShiftModifier)
+        shift |= 1;
+    if (modifiers & Qt::ControlModifier)
+        shift |= 2;
+    if (modifiers & Qt::AltModifier)
+        shift |= 4;
+    const int code = keyCode(qtKey);
+    dispatch([&] {
+        if (down)
+            onKeyDown(code, shift);
+        else
+            onKeyUp(code, shift);
+    });
+}
+
+void Screen::closedByUser()
+{
+    if (loaded_ && !game_.ended())
+        game_.end();
+}
+
+} // namespace rt

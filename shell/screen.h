@@ -1,0 +1,104 @@
+#pragma once
+
+#include "controls.h"
+#include "layout.h"
+
+#include <QColor>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QWidget;
+
+namespace rt {
+
+class Game;
+class Random;
+
+// Arrow keys as the game knows them.
+enum Key { KeyLeft = 37, KeyUp = 38, KeyRight = 39, KeyDown = 40 };
+
+// Turns a Qt key into the game's key code (arrows 37-40, letters and digits their ASCII codes).
+int keyCode(int qtKey);
+
+// One screen of the game: a window built from its layout table while loaded. The object itself lives for
+// the whole run, so its members outlive the window.
+class Screen {
+public:
+    struct Form {
+        QString caption;
+        QColor back;
+        int left, top, width, height; // twips: the window's place and its client area
+    };
+
+    Screen(Game& game, QString name);
+    virtual ~Screen();
+    Screen(const Screen&) = delete;
+    Screen& operator=(const Screen&) = delete;
+
+    const QString& name() const { return name_; }
+    bool loaded() const { return loaded_; }
+    QWidget* window() const { return window_; }
+    Game& runtime() const { return game_; }
+
+    // Lookups by the layout's names, for tests and tools.
+    Control* control(const QString& name, int index = -1) const;
+    Timer* findTimer(const QString& name) const;
+    const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
+    const std::vector<std::unique_ptr<Timer>>& timers() const { return timers_; }
+
+    virtual Form form() const = 0;
+
+protected:
+    virtual Layout layout() = 0;
+    virtual void onLoad() {}
+    virtual void onKeyDown(int /*keyCode*/, int /*shift*/) {}
+    virtual void onKeyUp(int /*keyCode*/, int /*shift*/) {}
+
+    // What handlers use.
+    template <class S> S& get() const;
+    template <class S> void show() const;
+    template <class S> void unload() const;
+    void endGame() const;
+    Random& random() const;
+    QString prompt(const QString& text, const QString& title, int maxLength) const;
+    void clearClipboard() const;
+    void setClipboardText(const QString& text) const;
+
+private:
+    friend class Game;
+    friend class Button;
+    friend class Label;
+    friend class Image;
+    friend class Timer;
+    friend class ScreenWindow;
+
+    void build();
+    void destroy();
+    // Runs a handler of this screen unless the screen has gone or the game has ended.
+    void dispatch(const std::function<void()>& handler);
+    void keyEvent(int qtKey, int modifiers, bool down);
+    void closedByUser();
+    void focusFirstButton();
+    bool buttonHasFocus() const;
+
+    Game& game_;
+    QString name_;
+    bool loaded_ = false;
+    QPointer<QWidget> window_;
+    std::vector<std::unique_ptr<Control>> controls_;
+    std::vector<std::unique_ptr<Timer>> timers_;
+    std::vector<Button*> buttons_; // layout order
+};
+
+} // namespace rt
+
+#include "game.h"
+
+namespace rt {
+template <class S> S& Screen::get() const { return game_.get<S>(); }
+template <class S> void Screen::show() const { game_.show(game_.get<S>()); }
+template <class S> void Screen::unload() const { game_.unload(game_.get<S>()); }
+} // namespace rt

@@ -1,0 +1,222 @@
+#include "driver.h"
+
+#include "shell/twips.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+namespace test {
+
+QString ScriptedPlatform::prompt(QWidget*, const QString& text, const QString& title, int maxLength)
+{
+    prompts.push_back({text, title, maxLength});
+    if (answers.empty())
+        return {};
+    QString a = answers.front();
+    answers.pop_front();
+    return maxLength > 0 ? a.left(maxLength) : a; // the prompt's field takes no more than that
+}
+
+void ScriptedPlatform::clearClipboard()
+{
+    clipboard.clear();
+    clipboardLog << QStringLiteral("clear");
+}
+
+void ScriptedPlatform::setClipboardText(const QString& text)
+{
+    clipboard = text;
+    clipboardLog << QStringLiteral("set:") + text;
+}
+
+Driver::Driver(quint32 seed, bool start)
+{
+    rt::Game::Options o;
+    o.virtualTime = true;
+    o.platform = &platform_;
+    o.onEnded = [this] { ended_ = true; };
+    game_ = std::make_unique<rt::Game>(o);
+    game_->random().fixSeed(seed);
+    if (start) {
+        game_->start();
+        flush();
+    }
+}
+
+Driver::~Driver()
+{
+    game_.reset();
+    flush();
+}
+
+void Driver::flush()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QStringList Driver::loadedNames() const
+{
+    QStringList out;
+    for (rt::Screen* s : game_->loadedScreens())
+        out << s->name();
+    return out;
+}
+
+rt::Screen& Driver::current()
+{
+    const auto loaded = game_->loadedScreens();
+    EXPECT_EQ(loaded.size(), 1u) << "loaded screens: " << loadedNames().join(' ').toStdString();
+    if (loaded.empty())
+        throw std::runtime_error("no screen is loaded");
+    return *loaded.front();
+}
+
+QString Driver::currentName()
+{
+    const auto loaded = game_->loadedScreens();
+    return loaded.size() == 1 ? loaded.front()->name() : loadedNames().join(' ');
+}
+
+void Driver::jumpTo(const QString& name)
+{
+    for (rt::Screen* s : game_->loadedScreens())
+        game_->unload(*s);
+    rt::Screen* s = game_->screen(name);
+    if (!s)
+        throw std::runtime_error("no such screen: " + name.toStdString());
+    game_->show(*s);
+    flush();
+}
+
+QWindow* Driver::windowHandle()
+{
+    QWidget* w = current().window();
+    if (!w)
+        throw std::runtime_error("the current screen has no window");
+    return w->windowHandle();
+}
+
+void Driver::click(const QString& name, int index)
+{
+    rt::Control* c = control(name, index);
+    if (!c)
+        throw std::runtime_error("no control " + name.toStdString() + " on " + currentName().toStdString());
+    EXPECT_TRUE(c->visible()) << name.toStdString() << " is not visible";
+    const QPoint centre = c->widget()->geometry().center();
+    QTest::mouseClick(windowHandle(), Qt::LeftButton, Qt::NoModifier, centre);
+    flush();
+}
+
+void Driver::clickAt(int leftTwips, int topTwips)
+{
+    QTest::mouseClick(windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(rt::toPixels(leftTwips), rt::toPixels(topTwips)));
+    flush();
+}
+
+void Driver::key(int qtKey)
+{
+    keyDown(qtKey);
+    keyUp(qtKey);
+}
+
+void Driver::keyDown(int qtKey, bool autoRepeat)
+{
+    if (!autoRepeat) {
+        QTest::keyPress(windowHandle(), Qt::Key(qtKey));
+    } else {
+        QWidget* w = current().window();
+        QWidget* target = w->focusWidget() ? w->focusWidget() : w;
+        QKeyEvent e(QEvent::KeyPress, qtKey, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(target, &e);
+    }
+    flush();
+}
+
+void Driver::keyUp(int qtKey)
+{
+    QTest::keyRelease(windowHandle(), Qt::Key(qtKey));
+    flush();
+}
+
+void Driver::closeWindow()
+{
+    current().window()->close();
+    flush();
+}
+
+int Driver::tick(const QString& name, int n)
+{
+    rt::Screen* s = &current();
+    int fired = 0;
+    for (; fired < n; ++fired) {
+        rt::Timer* t = s->loaded() ? s->findTimer(name) : nullptr;
+        if (!t || !t->enabled())
+            break;
+        t->fire();
+        flush();
+    }
+    return fired;
+}
+
+rt::Control* Driver::control(const QString& name, int index) { return current().control(name, index); }
+
+template <class T> static T* as(rt::Control* c, const QString& name)
+{
+    auto* t = dynamic_cast<T*>(c);
+    if (!t)
+        throw std::runtime_error("no control of that kind: " + name.toStdString());
+    return t;
+}
+
+rt::Label* Driver::label(const QString& name, int index) { return as<rt::Label>(control(name, index), name); }
+rt::Image* Driver::image(const QString& name, int index) { return as<rt::Image>(control(name, index), name); }
+rt::Button* Driver::button(const QString& name, int index) { return as<rt::Button>(control(name, index), name); }
+
+rt::Timer* Driver::timer(const QString& name)
+{
+    rt::Timer* t = current().findTimer(name);
+    if (!t)
+        throw std::runtime_error("no timer " + name.toStdString());
+    return t;
+}
+
+QString Driver::caption(const QString& name, int index)
+{
+    rt::Control* c = control(name, index);
+    if (auto* l = dynamic_cast<rt::Label*>(c))
+        return l->caption();
+    if (auto* b = dynamic_cast<rt::Button*>(c))
+        return b->caption();
+    throw std::runtime_error("no captioned control " + name.toStdString());
+}
+
+bool Driver::visible(const QString& name, int index)
+{
+    rt::Control* c = control(name, index);
+    if (!c)
+        throw std::runtime_error("no control " + name.toStdString());
+    return c->visible();
+}
+
+QString Driver::controlAt(int leftTwips, int topTwips)
+{
+    QWidget* w = current().window();
+    QWidget* hit = w->childAt(QPoint(rt::toPixels(leftTwips), rt::toPixels(topTwips)));
+    for (const auto& c : current().controls())
+        if (c->widget() == hit)
+            return c->index() >= 0 ? QStringLiteral("%1(%2)").arg(c->name()).arg(c->index()) : c->name();
+    return {};
+}
+
+QImage Driver::grab() { return current().window()->grab().toImage(); }
+
+bool Driver::screenshot(const QString& path) { return grab().save(path); }
+
+} // namespace test

@@ -1,0 +1,115 @@
+// The prologue's five-click reveal and the title screen, played through real clicks.
+#include "driver.h"
+
+#include "enlistment/Form1.h"
+
+#include <QFontInfo>
+#include <QLabel>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QStringList kLines = {"Label1", "Label2", "Label3", "Label4", "Label5"};
+
+TEST(Prologue, OpensOnABlackWindowOfTheGivenSizeWithTheFirstLineOnly)
+{
+    test::Driver d;
+    ASSERT_EQ(d.currentName(), "Form1");
+    QWidget* w = d.current().window();
+    EXPECT_EQ(w->windowTitle(), "Form1");
+    EXPECT_EQ(w->size(), QSize(696, 504));
+    EXPECT_EQ(w->palette().color(QPalette::Window), QColor(Qt::black));
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(d.visible(kLines[i]), i == 0) << kLines[i].toStdString();
+    auto* first = static_cast<QLabel*>(d.label("Label1")->widget());
+    EXPECT_EQ(first->palette().color(QPalette::WindowText), QColor(Qt::white));
+    EXPECT_FALSE(first->autoFillBackground());
+}
+
+TEST(Prologue, EachClickRevealsOneMoreLineAndTheFifthOpensTheTitle)
+{
+    test::Driver d;
+    const QRect okPlace = d.button("Command1")->widget()->geometry();
+    for (int click = 1; click <= 4; ++click) {
+        d.click("Command1");
+        EXPECT_EQ(d.get<scr::Form1>().step, click);
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(d.visible(kLines[i]), i <= click) << "click " << click << ' ' << kLines[i].toStdString();
+        EXPECT_EQ(d.button("Command1")->widget()->geometry(), okPlace);
+    }
+    d.click("Command1");
+    EXPECT_EQ(d.loadedNames(), QStringList{"start"}) << "the prologue is gone as the title opens";
+    QWidget* w = d.current().window();
+    EXPECT_EQ(w->windowTitle(), "Form5");
+    EXPECT_EQ(w->size(), QSize(588, 401));
+}
+
+TEST(Prologue, EnterAndSpaceOnTheFocusedOkCountAsClicks)
+{
+    test::Driver d;
+    d.key(Qt::Key_Return);
+    d.key(Qt::Key_Space);
+    EXPECT_EQ(d.get<scr::Form1>().step, 2);
+}
+
+TEST(Prologue, TextIsSetInAJapaneseProportionalGothic)
+{
+    test::Driver d;
+    const QFontInfo info(d.label("Label1")->widget()->font());
+    EXPECT_TRUE(info.family().contains("Gothic") || info.family().contains("ゴシック") || info.family().contains("CJK"))
+        << info.family().toStdString();
+    EXPECT_EQ(info.pixelSize(), 37); // 27.75 pt at 15 twips a pixel
+}
+
+struct Title : ::testing::Test {
+    test::Driver d;
+    void SetUp() override
+    {
+        for (int i = 0; i < 5; ++i)
+            d.click("Command1");
+        ASSERT_EQ(d.currentName(), "start");
+    }
+};
+
+TEST_F(Title, ShowsTheTitleWithItsMiddleWordStruckTwice)
+{
+    EXPECT_EQ(d.caption("Label1") + d.caption("Label2") + d.caption("Label3"), "タスク・ノンストッパ");
+    EXPECT_TRUE(d.label("Label2")->widget()->font().strikeOut());
+    EXPECT_FALSE(d.label("Label1")->widget()->font().strikeOut());
+    // The drawn line crosses the middle word and lies in front of it.
+    EXPECT_EQ(d.controlAt(4500, 1200), "Label2") << "the line takes no clicks";
+    const QRect line = d.control("Line1")->widget()->geometry();
+    EXPECT_TRUE(line.intersects(d.label("Label2")->widget()->geometry()));
+    EXPECT_EQ(d.caption("Command1"), "開始");
+    EXPECT_EQ(d.caption("Command2"), "やめる");
+}
+
+TEST_F(Title, StartOpensTheApplication)
+{
+    d.click("Command1");
+    EXPECT_EQ(d.loadedNames(), QStringList{"Form3"});
+}
+
+TEST_F(Title, QuitAndTheCloseBoxEndTheGame)
+{
+    d.click("Command2");
+    EXPECT_TRUE(d.ended());
+    EXPECT_TRUE(d.loadedNames().isEmpty());
+
+    test::Driver again;
+    for (int i = 0; i < 5; ++i)
+        again.click("Command1");
+    again.closeWindow();
+    EXPECT_TRUE(again.ended());
+}
+
+TEST(Prologue, ClosingItsWindowEndsTheGame)
+{
+    test::Driver d;
+    d.click("Command1");
+    d.closeWindow();
+    EXPECT_TRUE(d.ended());
+    EXPECT_TRUE(d.loadedNames().isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,225 @@
+// The screen runtime under real input: stacking and hit-testing, focus and keys, timers, unloading.
+#include "driver.h"
+
+#include "shell/twips.h"
+
+#include <QLabel>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace rt;
+
+// A screen made only for these tests; it joins the game's screens at run time.
+class probe : public Screen {
+public:
+    explicit probe(Game& g) : Screen(g, QStringLiteral("probe")) {}
+    Form form() const override { return {"Probe", Qt::white, 0, 0, 6000, 4500}; }
+
+    QStringList events;
+    bool unloadInClick = false;
+    Label* Plain{};
+    Label* Cover{};
+    Image* Target{};
+    Image* Natural{};
+    Image* Stretched{};
+    Button* Command1{};
+    Button* Command2{};
+    Timer* Timer1{};
+
+protected:
+    Layout layout() override
+    {
+        return {
+            // Listed after the label but a button: it still lies in front.
+            label(Cover, "Cover", "", 0, 0, 1500, 1500).transparentBack(),
+            image(Target, "Target", "", 0, 0, 3000, 3000).click([this] { events << "Target"; }),
+            button(Command1, "Command1", "one", 300, 300, 900, 450).click([this] { clicked("Command1"); }),
+            button(Command2, "Command2", "two", 3300, 3300, 900, 450).click([this] { clicked("Command2"); }),
+            label(Plain, "Plain", "<b>name</b>", 3300, 0, 2000, 400).click([this] { events << "Plain"; }),
+            image(Natural, "Natural", "faces/face1.gif", 3300, 900, 100, 100),
+            image(Stretched, "Stretched", "faces/face1.gif", 4500, 900, 1500, 1500).stretched(),
+            timer(Timer1, "Timer1", 100, false).tick([this] { events << "tick"; }),
+        };
+    }
+    void onLoad() override { events << "load"; }
+    void onKeyDown(int code, int) override { events << QStringLiteral("down %1").arg(code); }
+    void onKeyUp(int code, int) override { events << QStringLiteral("up %1").arg(code); }
+
+private:
+    void clicked(const QString& what)
+    {
+        events << what;
+        if (unloadInClick) {
+            runtime().unload(*this);
+            // The handler goes on after the unload: its controls must stay safe to use.
+            Command1->setCaption("after");
+            Plain->setCaption("after");
+            Timer1->setEnabled(true);
+            events << "continued";
+        }
+    }
+};
+
+struct Runtime : ::testing::Test {
+    test::Driver d{1, false};
+    probe& p = d.game().add<probe>();
+    void SetUp() override { d.jumpTo("probe"); }
+};
+
+TEST_F(Runtime, WindowIsPlacedAndSizedInTwips)
+{
+    QWidget* w = p.window();
+    EXPECT_EQ(w->size(), QSize(400, 300));
+    EXPECT_EQ(w->windowTitle(), "Probe");
+    EXPECT_EQ(d.button("Command1")->widget()->geometry(), QRect(20, 20, 60, 30));
+}
+
+TEST_F(Runtime, ClickGoesToTheTopmostControlAndOneWithoutActionSwallowsIt)
+{
+    // The button lies above the label listed before it; the transparent label covers part of the image.
+    EXPECT_EQ(d.controlAt(600, 450), "Command1");
+    EXPECT_EQ(d.controlAt(1200, 1200), "Cover");
+    EXPECT_EQ(d.controlAt(2250, 2250), "Target");
+
+    d.clickAt(1200, 1200); // on the cover: nothing
+    d.clickAt(2250, 2250); // on the uncovered image
+    d.clickAt(600, 450);
+    EXPECT_EQ(p.events, (QStringList{"load", "Target", "Command1"}));
+}
+
+TEST_F(Runtime, HiddenControlsLetClicksThroughToWhatLiesBelow)
+{
+    p.Cover->setVisible(false);
+    d.clickAt(1200, 1200);
+    EXPECT_EQ(p.events.last(), "Target");
+}
+
+TEST_F(Runtime, LabelsShowMarkupAsPlainText)
+{
+    auto* w = static_cast<QLabel*>(p.Plain->widget());
+    EXPECT_EQ(w->textFormat(), Qt::PlainText);
+    EXPECT_EQ(w->text(), "<b>name</b>");
+    d.click("Plain");
+    EXPECT_EQ(p.events.last(), "Plain");
+}
+
+TEST_F(Runtime, ImagesTakeThePictureSizeUnlessStretched)
+{
+    EXPECT_EQ(p.Natural->width(), toTwips(62));
+    EXPECT_EQ(p.Natural->height(), toTwips(79));
+    EXPECT_EQ(p.Stretched->width(), 1500);
+    p.Natural->setPicture({});
+    EXPECT_EQ(p.Natural->width(), toTwips(62)) << "an empty picture keeps the size";
+    p.Target->setPicture(p.Natural->picture());
+    EXPECT_EQ(p.Target->width(), 3000) << "no picture was given, so nothing changed";
+    p.Target->setPicture(p.Stretched->picture());
+    EXPECT_EQ(p.Target->width(), toTwips(62));
+    EXPECT_EQ(p.Target->picture(), p.Stretched->picture());
+}
+
+TEST_F(Runtime, KeysReachTheScreenOnlyWhileNoButtonHoldsTheFocus)
+{
+    ASSERT_TRUE(p.Command1->hasFocus()) << "the first visible button takes the focus";
+    d.key(Qt::Key_A);
+    d.key(Qt::Key_Left); // moves the focus between buttons, never to the screen
+    d.key(Qt::Key_Right);
+    EXPECT_EQ(p.events, QStringList{"load"});
+
+    d.key(Qt::Key_Space); // clicks the focused button
+    EXPECT_EQ(p.events.last(), "Command1");
+
+    p.Command1->setVisible(false);
+    EXPECT_TRUE(p.Command2->hasFocus()) << "focus moves on to the next visible button";
+    d.key(Qt::Key_Return);
+    EXPECT_EQ(p.events.last(), "Command2");
+
+    p.Command2->setVisible(false);
+    p.events.clear();
+    d.keyDown(Qt::Key_Left);
+    d.keyDown(Qt::Key_Left, true); // held: the key down repeats
+    d.keyUp(Qt::Key_Left);
+    d.key(Qt::Key_A);
+    EXPECT_EQ(p.events, (QStringList{"down 37", "down 37", "up 37", "down 65", "up 65"}));
+
+    p.Command2->setVisible(true);
+    EXPECT_TRUE(p.Command2->hasFocus()) << "a button shown takes the focus back";
+    d.key(Qt::Key_Up);
+    EXPECT_EQ(p.events.last(), "up 65");
+}
+
+TEST_F(Runtime, TimersTickOnlyWhileEnabled)
+{
+    EXPECT_EQ(d.tick("Timer1", 3), 0);
+    p.Timer1->setEnabled(true);
+    EXPECT_EQ(d.tick("Timer1", 3), 3);
+    p.Timer1->setEnabled(false);
+    EXPECT_EQ(d.tick("Timer1"), 0);
+    EXPECT_EQ(p.events.count("tick"), 3);
+}
+
+TEST_F(Runtime, UnloadInsideAHandlerIsSafeAndNothingRunsAfterwards)
+{
+    p.unloadInClick = true;
+    Timer* t = p.Timer1;
+    d.click("Command1");
+    EXPECT_EQ(p.events, (QStringList{"load", "Command1", "continued"}));
+    EXPECT_TRUE(d.game().loadedScreens().empty());
+    t->fire();
+    EXPECT_EQ(p.events.count("tick"), 0) << "a timer of an unloaded screen never ticks";
+    EXPECT_EQ(p.Plain->caption(), "after");
+
+    // Members outlive the window; a new load builds the controls afresh and runs the load handler again.
+    d.jumpTo("probe");
+    EXPECT_EQ(p.events.count("load"), 2);
+    EXPECT_EQ(p.Plain->caption(), "<b>name</b>");
+    EXPECT_FALSE(p.Timer1->enabled());
+}
+
+TEST_F(Runtime, ClosingTheWindowEndsTheGame)
+{
+    d.closeWindow();
+    EXPECT_TRUE(d.ended());
+    EXPECT_TRUE(d.game().loadedScreens().empty());
+    d.game().show(p);
+    EXPECT_TRUE(d.game().loadedScreens().empty()) << "nothing shows after the end";
+}
+
+TEST(Twips, ConvertToPixelsFlooringNegativePositions)
+{
+    struct Case { int twips, pixels; };
+    for (auto c : std::vector<Case>{{0, 0}, {15, 1}, {29, 1}, {9600, 640}, {-15, -1}, {-7440, -496}, {-600, -40}, {-1, -1}})
+        EXPECT_EQ(rt::toPixels(c.twips), c.pixels) << c.twips;
+    EXPECT_EQ(rt::pointsToPixels(27.75), 37);
+    EXPECT_EQ(rt::pointsToPixels(9), 12);
+}
+
+TEST(Keys, ArrowsHaveTheirGameCodesAndNoOtherKeyIsAnArrow)
+{
+    EXPECT_EQ(rt::keyCode(Qt::Key_Left), 37);
+    EXPECT_EQ(rt::keyCode(Qt::Key_Up), 38);
+    EXPECT_EQ(rt::keyCode(Qt::Key_Right), 39);
+    EXPECT_EQ(rt::keyCode(Qt::Key_Down), 40);
+    for (int k : {int(Qt::Key_PageUp), int(Qt::Key_Home), int(Qt::Key_Percent), int(Qt::Key_ParenLeft), int(Qt::Key_Apostrophe)}) {
+        const int c = rt::keyCode(k);
+        EXPECT_TRUE(c < 37 || c > 40) << k;
+    }
+}
+
+TEST(Random, DrawsStayInRangeAndScriptsComeFirst)
+{
+    rt::Random r;
+    r.fixSeed(7);
+    r.script({0.0, 0.999999, 1.0, 0.5});
+    EXPECT_EQ(r.draw(6), 0);
+    EXPECT_EQ(r.draw(6), 5);
+    EXPECT_EQ(r.draw(6), 5) << "never n itself";
+    EXPECT_EQ(r.draw(5), 2);
+    for (int i = 0; i < 10000; ++i) {
+        const int v = r.draw(6);
+        ASSERT_TRUE(v >= 0 && v < 6);
+    }
+}
+
+} // namespace
