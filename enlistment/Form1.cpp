@@ -17,7 +17,7 @@ Layout Form1::layout()
         label(Label5, "Label5", "そしてこれからも・・・", 2760, 5280, 8655, 615).hidden().font(27.75, true).foreColor(white).transparentBack(),
         label(Label4, "Label4", "争いが絶えたことは一度もない。", 1920, 4320, 8655, 975).hidden().font(27.75, true).foreColor(white).transparentBack(),
         label(Label3, "Label3", "・・・いや、それよりも前から", 2880, 3240, 8655, 975).hidden().font(27.75, true).foreColor(white).transparentBack(),
-        label(Label2, "Label2", "人が初めて道具を手にした時・・・", 2760, 2160, 8655, 975).hidden().font(27.75, true).foreColor(white).transparentBack(),
+        label(Label2, "Label2", "初めて道具を作った時・・・", 2760, 2160, 8655, 975).hidden().font(27.75, true).foreColor(white).transparentBack(),
         label(Label1, "Label1", "戦いは今に始まったことではない。", 1560, 1080, 7935, 975).font(27.75, true).foreColor(white).transparentBack(),
     };
 }

@@ -201,10 +201,11 @@ void Screen::build()
     for (auto it = built.begin(); it != built.end(); ++it)
         if (it->second->kind == Ctl::Kind::Button)
             it->first->widget()->raise();
-    for (const auto& c : controls_)
-        if (auto* b = dynamic_cast<Button*>(c.get()))
-            buttons_.push_back(b);
-    // Tab order follows the layout.
+    // Focus and tab order follow creation order, bottom of the table first (the table lists the last
+    // created control on top), so Command1 usually comes before Command2.
+    for (auto& [c, r] : built)
+        if (r->kind == Ctl::Kind::Button)
+            buttons_.push_back(static_cast<Button*>(c));
     for (size_t i = 1; i < buttons_.size(); ++i)
         QWidget::setTabOrder(buttons_[i - 1]->widget(), buttons_[i]->widget());
     loaded_ = true;

@@ -35,8 +35,8 @@ protected:
             // Listed after the label but a button: it still lies in front.
             label(Cover, "Cover", "", 0, 0, 1500, 1500).transparentBack(),
             image(Target, "Target", "", 0, 0, 3000, 3000).click([this] { events << "Target"; }),
-            button(Command1, "Command1", "one", 300, 300, 900, 450).click([this] { clicked("Command1"); }),
             button(Command2, "Command2", "two", 3300, 3300, 900, 450).click([this] { clicked("Command2"); }),
+            button(Command1, "Command1", "one", 300, 300, 900, 450).click([this] { clicked("Command1"); }),
             label(Plain, "Plain", "<b>name</b>", 3300, 0, 2000, 400).click([this] { events << "Plain"; }),
             image(Natural, "Natural", "faces/face1.gif", 3300, 900, 100, 100),
             image(Stretched, "Stretched", "faces/face1.gif", 4500, 900, 1500, 1500).stretched(),
@@ -121,7 +121,7 @@ TEST_F(Runtime, ImagesTakeThePictureSizeUnlessStretched)
 
 TEST_F(Runtime, KeysReachTheScreenOnlyWhileNoButtonHoldsTheFocus)
 {
-    ASSERT_TRUE(p.Command1->hasFocus()) << "the first visible button takes the focus";
+    ASSERT_TRUE(p.Command1->hasFocus()) << "the first created visible button (listed last) takes the focus";
     d.key(Qt::Key_A);
     d.key(Qt::Key_Left); // moves the focus between buttons, never to the screen
     d.key(Qt::Key_Right);
