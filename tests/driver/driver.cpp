@@ -123,7 +123,8 @@ void Driver::clickAt(int leftTwips, int topTwips)
 void Driver::key(int qtKey)
 {
     keyDown(qtKey);
-    keyUp(qtKey);
+    if (!ended_) // the key down may have ended the game
+        keyUp(qtKey);
 }
 
 void Driver::keyDown(int qtKey, bool autoRepeat)
