@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Refresh the scene pictures embedded in the staff roll slides from the exported backgrounds.
+#
+#   art/staffroll/shots.sh        then: art/export.sh staffroll/slide1.jpg ... slide4.jpg
+#
+# librsvg loads no file outside the folder of the SVG, so each slide carries its pictures as data URIs.
+# An embedded picture is an <image> with data-src="<picture under assets/>", optionally
+# data-crop="WxH+X+Y" (cut before scaling); it is scaled to the element's width and height
+# (whole pixels, placed on whole pixels, so librsvg draws it without resampling).
+set -euo pipefail
+CONVERT=/usr/bin/convert
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+dir=$root/art/staffroll
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+for svg in "$dir"/slide*.svg; do
+    out=$tmp/out.svg
+    : >"$out"
+    while IFS= read -r line || [[ -n $line ]]; do
+        if [[ $line =~ data-src=\"([^\"]+)\" ]]; then
+            src=${BASH_REMATCH[1]}
+            [[ -f $root/assets/$src ]] || { echo "shots.sh: ${svg#"$root"/}: assets/$src is missing" >&2; exit 1; }
+            [[ $line =~ width=\"([0-9]+)\" ]] && w=${BASH_REMATCH[1]}
+            [[ $line =~ height=\"([0-9]+)\" ]] && h=${BASH_REMATCH[1]}
+            crop=()
+            [[ $line =~ data-crop=\"([0-9]+x[0-9]+\+[0-9]+\+[0-9]+)\" ]] && crop=(-crop "${BASH_REMATCH[1]}" +repage)
+            "$CONVERT" "$root/assets/$src" "${crop[@]}" -resize "${w}x${h}!" -sampling-factor 1x1 -quality 90 \
+                -strip "jpeg:$tmp/shot.jpg"
+            data=$(base64 -w0 "$tmp/shot.jpg")
+            line=$(sed -E "s#(xlink:)?href=\"[^\"]*\"#xlink:href=\"data:image/jpeg;base64,${data}\"#" <<<"$line")
+        fi
+        printf '%s\n' "$line" >>"$out"
+    done <"$svg"
+    if ! cmp -s "$out" "$svg"; then
+        cp "$out" "$svg"
+        echo "refreshed ${svg#"$root"/}"
+    fi
+done
