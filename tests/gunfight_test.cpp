@@ -1,0 +1,405 @@
+// The gunfight: the intro talk, the enemy's route, shots through the covers, the bullet and the duck,
+// the win, the loss and the running totals, all through real clicks, keys and timer ticks.
+#include "driver.h"
+
+#include "enlistment/Form3.h"
+#include "shell/twips.h"
+#include "stages/game.h"
+#include "stages/game2.h"
+#include "stages/game3.h"
+
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Place {
+    int left, top, width, height;
+    bool operator==(const Place&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Place& p)
+{
+    return os << '(' << p.left << ", " << p.top << ") " << p.width << " x " << p.height;
+}
+
+// A gunfight reached from the second briefing, with helpers to talk through to the start.
+struct Stage {
+    test::Driver d{7, false};
+    scr::game3& g = d.get<scr::game3>();
+
+    // Arrives from the second briefing with the field battle's totals; the first draw sets the target.
+    void arrive(int mero = 4, int dame = 2, double targetDraw = 0.0)
+    {
+        d.get<scr::game2>().mero = mero;
+        d.get<scr::game2>().dame = dame;
+        d.get<scr::Form3>().na = "山田";
+        d.random().script({targetDraw});
+        d.jumpTo<scr::game3>();
+        ASSERT_EQ(d.currentName(), "game3");
+    }
+
+    // Talks through to the start button and presses it.
+    void start()
+    {
+        for (int i = 0; i < 16; ++i)
+            d.click("Command2");
+        ASSERT_TRUE(d.visible("Command1"));
+        d.click("Command1");
+        ASSERT_TRUE(d.timer("Timer1")->enabled());
+    }
+
+    void fight(int mero = 4, int dame = 2, double targetDraw = 0.0)
+    {
+        arrive(mero, dame, targetDraw);
+        start();
+    }
+
+    Place place(const QString& image) const
+    {
+        rt::Image* i = const_cast<test::Driver&>(d).image(image);
+        return {i->left(), i->top(), i->width(), i->height()};
+    }
+    QString picture(const QString& image) { return d.image(image)->picture().name; }
+};
+
+struct Gunfight : ::testing::Test, Stage {};
+
+TEST_F(Gunfight, LoadSetsTheCountsFromTheFieldBattleAndRaisesTheCheckpoint)
+{
+    d.get<scr::game>().continue_ = 1;
+    arrive(7, 3, 0.95);
+    EXPECT_EQ(d.get<scr::game>().continue_, 2);
+    EXPECT_EQ(g.meron2, 7);
+    EXPECT_EQ(g.damei2, 3);
+    EXPECT_EQ(g.target, 24);
+    EXPECT_EQ(d.caption("Label5"), "山田");
+    EXPECT_EQ(d.caption("Label3"), "10");
+    EXPECT_EQ(d.caption("Label7"), "0");
+    EXPECT_EQ(picture("Image7"), "gunfight/enemy.gif");
+    EXPECT_FALSE(d.visible("Image7"));
+    QWidget* w = d.current().window();
+    EXPECT_EQ(w->windowTitle(), "Form5");
+    EXPECT_EQ(w->size(), QSize(674, 359));
+}
+
+TEST_F(Gunfight, TheIntroTalkChangesSpeakerAndPortraitThenOffersTheStart)
+{
+    arrive();
+    struct Step {
+        int step;
+        QString speaker, portrait, line; // an empty line: any new line of the coach's talk
+    };
+    const std::vector<Step> steps = {
+        {1, "鬼塚", "Image10", ""},
+        {2, "鬼塚", "Image10", ""},
+        {3, "兵士", "Image11", ""},
+        {4, "鬼塚", "Image10", ""},
+        {5, "少佐", "Image12", ""},
+        {6, "少佐", "Image12", ""},
+        {7, "鬼塚", "Image10", ""},
+        {8, "少佐", "Image12", ""},
+        {9, "鬼塚", "Image10", ""},
+        {10, "鬼塚", "Image10", ""},
+        {11, "鬼塚", "Image10", "操作方法と説明を読んで"},
+        {12, "鬼塚", "Image10", "テンキーの↓を"},
+        {13, "鬼塚", "Image10", "すぐに押せるようにしておけ"},
+        {14, "鬼塚", "Image10", "押せば敵の弾を回避できる"},
+        {15, "鬼塚", "Image10", ""},
+    };
+    EXPECT_EQ(d.caption("Label11"), "鬼塚");
+    EXPECT_TRUE(d.visible("Image10"));
+    QString last = d.caption("Label8");
+    EXPECT_FALSE(last.isEmpty());
+    d.keyDown(Qt::Key_Down); // the OK button holds the focus during the talk
+    EXPECT_EQ(g.duck, 0);
+    d.keyUp(Qt::Key_Down);
+    for (const Step& s : steps) {
+        d.click("Command2");
+        SCOPED_TRACE(s.step);
+        EXPECT_EQ(g.step, s.step);
+        EXPECT_EQ(d.caption("Label11"), s.speaker);
+        for (const QString p : {"Image10", "Image11", "Image12"})
+            EXPECT_EQ(d.visible(p), p == s.portrait) << p.toStdString();
+        const QString line = d.caption("Label8");
+        EXPECT_NE(line, last);
+        if (!s.line.isEmpty())
+            EXPECT_EQ(line, s.line);
+        last = line;
+    }
+    d.click("Command2");
+    for (const QString gone : {"Label8", "Command2", "Image10", "Label11"})
+        EXPECT_FALSE(d.visible(gone)) << gone.toStdString();
+    EXPECT_TRUE(d.visible("Command1"));
+    EXPECT_TRUE(d.button("Command1")->hasFocus());
+    EXPECT_FALSE(d.timer("Timer1")->enabled());
+    d.click("Command1");
+    EXPECT_FALSE(d.visible("Command1"));
+    EXPECT_TRUE(d.timer("Timer1")->enabled());
+}
+
+TEST_F(Gunfight, TheFirstEnemyLeftAloneWalksTheWholeRouteAndFiresFirstOnTickEight)
+{
+    fight();
+    const std::vector<int> entries = {6, 8, 16, 24, 32, 40, 48, 56, 64, 72}; // ticks entering legs 1 to 10
+    for (int t = 1; t <= 90; ++t) {
+        d.tick("Timer1");
+        SCOPED_TRACE(t);
+        int expected = 0;
+        for (int e : entries)
+            expected += t >= e;
+        ASSERT_EQ(g.leg, expected);
+        EXPECT_EQ(d.visible("Image4"), t < 8) << "the rise is hidden from the first right-side turn";
+        EXPECT_EQ(d.visible("Image2"), t < 40) << "the left trees go in leg 6";
+        EXPECT_EQ(d.visible("Image3"), t < 56) << "the right trees go in leg 8";
+        EXPECT_EQ(g.falling, t >= 8 ? 1 : 0);
+        if (t == 6)
+            EXPECT_EQ(place("Image7"), (Place{3635, 1440, 545, 1655})) << "left leg 0 at 3360, on to 3435 and 3635";
+        if (t < 8) // the bullet rides: the enemy's moves, not his growth
+            EXPECT_EQ(place("Image8"), (Place{place("Image7").left, place("Image7").top, 135, 135}));
+    }
+    EXPECT_EQ(place("Image7"), (Place{3985, 1890, 735, 2097}));
+    EXPECT_EQ(place("Image8"), (Place{3785, 1460, 135, 135})) << "fired on tick 8, it no longer rides";
+    EXPECT_FALSE(d.visible("Image8")) << "only the bullet's own timer shows it";
+}
+
+TEST_F(Gunfight, ClicksReachTheEnemyOnlyWhereNothingLiesOverHim)
+{
+    struct Case {
+        const char* what;
+        int ticks;     // route ticks before the click
+        bool ducked;   // down arrow held
+        int bulletTicks;
+        int left, top; // where the click lands
+        QString hit;   // the control that takes it
+    };
+    const std::vector<Case> cases = {
+        {"the rise of the path", 1, false, 0, 3500, 3500, "Image4"},
+        {"above the rise", 1, false, 0, 3500, 3000, "Image7"},
+        {"the right trees", 8, false, 0, 4100, 2000, "Image3"},
+        {"left of the right trees", 8, false, 0, 3850, 2500, "Image7"},
+        {"the left trees", 14, false, 0, 2700, 2000, "Image2"},
+        {"right of the left trees", 14, false, 0, 3000, 2000, "Image7"},
+        {"the raised rock", 1, true, 0, 3500, 3000, "Image9"},
+        {"the falling bullet", 8, false, 1, 3850, 2020, "Image8"},
+        {"beside the falling bullet", 8, false, 1, 3850, 2500, "Image7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Stage s;
+        s.fight();
+        s.d.tick("Timer1", c.ticks);
+        if (c.ducked)
+            s.d.keyDown(Qt::Key_Down);
+        s.d.tick("Timer2", c.bulletTicks);
+        EXPECT_EQ(s.d.controlAt(c.left, c.top), c.hit);
+        s.d.clickAt(c.left, c.top);
+        const bool reached = c.hit == "Image7";
+        EXPECT_EQ(s.g.kills, reached ? 1 : 0);
+        EXPECT_EQ(s.picture("Image7"), reached ? "gunfight/enemy_hit.gif" : "gunfight/enemy.gif");
+    }
+}
+
+TEST_F(Gunfight, AKillDownsTheEnemyOnceAndTheNextTickBringsAFreshOneWithTheCoversBack)
+{
+    fight(4, 2);
+    d.tick("Timer1", 14); // in leg 2, on the left, with the rise already hidden
+    ASSERT_FALSE(d.visible("Image4"));
+    d.clickAt(3000, 2000);
+    EXPECT_EQ(g.kills, 1);
+    EXPECT_EQ(d.caption("Label7"), "1");
+    EXPECT_EQ(g.meron2, 5);
+    EXPECT_EQ(picture("Image7"), "gunfight/enemy_hit.gif");
+    EXPECT_EQ(g.leg, 0);
+    d.clickAt(3000, 2000); // the downed enemy again, before the next tick
+    EXPECT_EQ(g.kills, 1) << "one enemy counts once";
+    EXPECT_EQ(g.meron2, 5);
+
+    d.tick("Timer1");
+    EXPECT_EQ(place("Image7"), (Place{3260, 2940, 540, 1650}));
+    EXPECT_EQ(picture("Image7"), "gunfight/enemy.gif");
+    for (const QString cover : {"Image2", "Image3", "Image4"})
+        EXPECT_TRUE(d.visible(cover)) << cover.toStdString();
+    EXPECT_EQ(g.respawn, 0);
+    EXPECT_EQ(g.leg, 0);
+    d.clickAt(3500, 3000);
+    EXPECT_EQ(g.kills, 2);
+}
+
+TEST_F(Gunfight, ARidingBulletStaysWhereItWasAndRidesOnWithTheNextEnemy)
+{
+    fight();
+    d.tick("Timer1", 7); // leg 1, no shot yet
+    ASSERT_EQ(place("Image8"), (Place{3835, 1440, 135, 135}));
+    d.clickAt(3900, 2500);
+    ASSERT_EQ(g.kills, 1);
+    d.tick("Timer1");
+    EXPECT_EQ(place("Image7").left, 3260);
+    EXPECT_EQ(place("Image8"), (Place{3855, 1140, 135, 135}));
+}
+
+TEST_F(Gunfight, AKillDoesNotStopAFallingBulletWhichTheNextEnemyLiftsUntilLegOne)
+{
+    fight();
+    d.tick("Timer1", 8);
+    d.tick("Timer2");
+    ASSERT_EQ(place("Image8"), (Place{3785, 1960, 135, 135}));
+    d.clickAt(3850, 2500);
+    ASSERT_EQ(g.kills, 1);
+    d.tick("Timer2");
+    EXPECT_EQ(place("Image8").top, 2460);
+    EXPECT_EQ(g.falling, 1);
+    d.tick("Timer1"); // the fresh enemy: the bullet is not sent back, but leg 0 lifts it too
+    EXPECT_EQ(place("Image8"), (Place{3805, 2160, 135, 135}));
+    d.tick("Timer1");
+    EXPECT_EQ(place("Image8"), (Place{3825, 1860, 135, 135}));
+    EXPECT_TRUE(d.visible("Image8"));
+    EXPECT_EQ(g.falling, 1);
+}
+
+TEST_F(Gunfight, TheBulletHitsPastSixThousandUnlessTheDuckComesFirst)
+{
+    struct Case {
+        const char* what;
+        int duckBefore; // Timer2 ticks before the down arrow goes down; -1: never
+        int ticks;      // Timer2 ticks in all
+        int top;        // where the bullet is when it ends or after the last tick
+        int life;
+        bool stillFalling;
+    };
+    // Fired on tick 8 from Top 1460, it falls 500 a tick: 1960, 2460, 2960, 3460 ... 5960, 6460.
+    const std::vector<Case> cases = {
+        {"standing at 5960", -1, 9, 5960, 10, true},
+        {"standing past 6000", -1, 10, -1, 9, false},
+        {"ducked at 2960 is still falling", 0, 3, 2960, 10, true},
+        {"ducked at 3460 dodges", 0, 4, -1, 10, false},
+        {"ducked at the last moment", 9, 10, -1, 10, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Stage s;
+        s.fight(4, 2);
+        s.d.tick("Timer1", 8);
+        for (int t = 0; t < c.ticks; ++t) {
+            if (t == c.duckBefore)
+                s.d.keyDown(Qt::Key_Down);
+            s.d.tick("Timer2");
+        }
+        EXPECT_EQ(s.g.life, c.life);
+        EXPECT_EQ(s.d.caption("Label3"), QString::number(c.life));
+        EXPECT_EQ(s.g.damei2, 2 + 10 - c.life);
+        EXPECT_EQ(s.g.falling, c.stillFalling ? 1 : 0);
+        EXPECT_EQ(s.d.visible("Image8"), c.stillFalling);
+        if (c.stillFalling)
+            EXPECT_EQ(s.place("Image8").top, c.top);
+        else // the shot ends at the enemy's corner
+            EXPECT_EQ(s.place("Image8"), (Place{s.place("Image7").left, s.place("Image7").top, 135, 135}));
+    }
+}
+
+TEST_F(Gunfight, TheDownArrowRaisesTheRockAndAnyKeyUpLowersIt)
+{
+    fight();
+    d.keyDown(Qt::Key_Left);
+    EXPECT_EQ(g.duck, 0);
+    d.keyDown(Qt::Key_Down);
+    EXPECT_EQ(g.duck, 1);
+    EXPECT_EQ(place("Image9").top, 1560);
+    d.keyDown(Qt::Key_Down, true); // held: repeats change nothing
+    d.keyDown(Qt::Key_Space);
+    d.keyUp(Qt::Key_Space); // the down arrow is still held
+    EXPECT_EQ(g.duck, 0);
+    EXPECT_EQ((std::pair{place("Image9").left, place("Image9").top}), (std::pair{1800, 5040}));
+}
+
+TEST_F(Gunfight, TheHiddenTargetWinsAtOnceAndAFallingBulletStaysWhereItIs)
+{
+    fight(4, 2, 0.0); // target 15
+    ASSERT_EQ(g.target, 15);
+    for (int k = 1; k <= 14; ++k) {
+        d.tick("Timer1");
+        d.clickAt(3500, 3000);
+        ASSERT_EQ(g.kills, k);
+    }
+    d.tick("Timer1", 8); // the fifteenth fires
+    d.tick("Timer2");
+    const Place bullet = place("Image8");
+    d.clickAt(3850, 2500);
+    EXPECT_EQ(g.kills, 15);
+    EXPECT_EQ(d.caption("Label7"), "15");
+    EXPECT_EQ(g.meron2, 4 + 15);
+    EXPECT_FALSE(d.timer("Timer1")->enabled());
+    EXPECT_FALSE(d.timer("Timer2")->enabled());
+    EXPECT_EQ(picture("Image7"), "gunfight/enemy_hit.gif");
+    EXPECT_TRUE(d.visible("Image8"));
+    EXPECT_EQ(place("Image8"), bullet);
+    for (const QString shown : {"Image10", "Label11", "Label8", "Command2"})
+        EXPECT_TRUE(d.visible(shown)) << shown.toStdString();
+    EXPECT_EQ(d.caption("Label11"), "鬼塚");
+    EXPECT_EQ(d.caption("Label8"), "走れ！突破するぞ！");
+    d.clickAt(3500, 3000);
+    EXPECT_EQ(g.kills, 15) << "nothing more to shoot";
+    d.click("Command2");
+    EXPECT_EQ(d.loadedNames(), QStringList{"talk4"});
+}
+
+// Plays as the clock would: Timer1 every 100 ms, Timer2 every 150 ms.
+void play(Stage& s, int ms)
+{
+    for (int t = 50; t <= ms; t += 50) {
+        if (t % 100 == 0)
+            s.d.tick("Timer1");
+        if (t % 150 == 0)
+            s.d.tick("Timer2");
+    }
+}
+
+TEST_F(Gunfight, StandingStillLosesAfterTenHitsAndAContinueStartsTheTotalsAfresh)
+{
+    d.get<scr::game>().continue_ = 1;
+    fight(4, 2);
+    int ms = 0;
+    while (!d.visible("Command3") && ms < 120000) {
+        play(*this, 300);
+        ms += 300;
+    }
+    ASSERT_TRUE(d.visible("Command3"));
+    EXPECT_EQ(g.life, 0);
+    EXPECT_EQ(d.caption("Label3"), "0");
+    EXPECT_EQ(g.damei2, 2 + 10);
+    EXPECT_EQ(g.leg, 10) << "the shots came from the open right side";
+    EXPECT_TRUE(d.visible("Label8"));
+    EXPECT_EQ(d.caption("Label8"), "力尽きた・・・");
+    EXPECT_FALSE(d.timer("Timer1")->enabled());
+    EXPECT_FALSE(d.timer("Timer2")->enabled());
+    d.click("Command3");
+    EXPECT_EQ(d.loadedNames(), QStringList{"Form2"});
+    EXPECT_EQ(d.get<scr::game>().continue_, 2);
+
+    d.get<scr::game>().continue_ = 1; // Continue, back through the second briefing
+    d.get<scr::game2>().mero = 6;
+    d.random().script({0.5});
+    d.jumpTo<scr::game3>();
+    EXPECT_EQ(d.get<scr::game>().continue_, 2);
+    EXPECT_EQ(g.meron2, 6);
+    EXPECT_EQ(g.damei2, 2);
+    EXPECT_EQ(g.life, 10);
+    EXPECT_EQ(g.kills, 0);
+    EXPECT_EQ(g.target, 20);
+    EXPECT_EQ(g.leg, 0);
+    EXPECT_EQ(g.step, 0);
+    EXPECT_EQ(g.falling, 0);
+}
+
+TEST_F(Gunfight, TotalsBeyondSixteenBitsKeepCounting)
+{
+    fight(40000, 32767);
+    d.tick("Timer1", 8);
+    d.tick("Timer2", 10);
+    EXPECT_EQ(g.damei2, 32768);
+    d.tick("Timer1");
+    d.clickAt(3700, 2300);
+    EXPECT_EQ(g.meron2, 40001);
+}
+
+} // namespace
