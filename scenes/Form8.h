@@ -1,17 +1,19 @@
 #pragma once
 
-#include "shell/screen.h"
+#include "scenes/scene.h"
 
 namespace scr {
 
-class Form8 : public rt::Screen {
+// Back from the first mission: the report, the partner's farewell, an evening in the dormitory.
+class Form8 : public scene::Scene {
 public:
-    explicit Form8(rt::Game& g) : Screen(g, QStringLiteral("Form8")) {}
+    explicit Form8(rt::Game& g) : Scene(g, QStringLiteral("Form8")) {}
     Form form() const override;
+    const scene::Script& script() const override;
 
 protected:
     rt::Layout layout() override;
-    void onLoad() override;
+    void arrive() override;
 };
 
 } // namespace scr

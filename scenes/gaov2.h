@@ -1,17 +1,19 @@
 #pragma once
 
-#include "shell/screen.h"
+#include "scenes/scene.h"
 
 namespace scr {
 
-class gaov2 : public rt::Screen {
+// Exam failed.
+class gaov2 : public scene::Scene {
 public:
-    explicit gaov2(rt::Game& g) : Screen(g, QStringLiteral("gaov2")) {}
+    explicit gaov2(rt::Game& g) : Scene(g, QStringLiteral("gaov2")) {}
     Form form() const override;
+    const scene::Script& script() const override;
 
 protected:
     rt::Layout layout() override;
-    void onLoad() override;
+    void arrive() override;
 };
 
 } // namespace scr

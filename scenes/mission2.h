@@ -1,17 +1,19 @@
 #pragma once
 
-#include "shell/screen.h"
+#include "scenes/scene.h"
 
 namespace scr {
 
-class mission2 : public rt::Screen {
+// The second mission briefing, in meeting room two.
+class mission2 : public scene::Scene {
 public:
-    explicit mission2(rt::Game& g) : Screen(g, QStringLiteral("mission2")) {}
+    explicit mission2(rt::Game& g) : Scene(g, QStringLiteral("mission2")) {}
     Form form() const override;
+    const scene::Script& script() const override;
 
 protected:
     rt::Layout layout() override;
-    void onLoad() override;
+    void arrive() override;
 };
 
 } // namespace scr

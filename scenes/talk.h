@@ -1,17 +1,19 @@
 #pragma once
 
-#include "shell/screen.h"
+#include "scenes/scene.h"
 
 namespace scr {
 
-class talk : public rt::Screen {
+// The exam briefing before the balloon range.
+class talk : public scene::Scene {
 public:
-    explicit talk(rt::Game& g) : Screen(g, QStringLiteral("talk")) {}
+    explicit talk(rt::Game& g) : Scene(g, QStringLiteral("talk")) {}
     Form form() const override;
+    const scene::Script& script() const override;
 
 protected:
     rt::Layout layout() override;
-    void onLoad() override;
+    void arrive() override;
 };
 
 } // namespace scr

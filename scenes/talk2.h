@@ -1,17 +1,19 @@
 #pragma once
 
-#include "shell/screen.h"
+#include "scenes/scene.h"
 
 namespace scr {
 
-class talk2 : public rt::Screen {
+// Exam passed: the player becomes a trainee and meets his friend again.
+class talk2 : public scene::Scene {
 public:
-    explicit talk2(rt::Game& g) : Screen(g, QStringLiteral("talk2")) {}
+    explicit talk2(rt::Game& g) : Scene(g, QStringLiteral("talk2")) {}
     Form form() const override;
+    const scene::Script& script() const override;
 
 protected:
     rt::Layout layout() override;
-    void onLoad() override;
+    void arrive() override;
 };
 
 } // namespace scr

@@ -1,17 +1,19 @@
 #pragma once
 
-#include "shell/screen.h"
+#include "scenes/scene.h"
 
 namespace scr {
 
-class talk3 : public rt::Screen {
+// The first mission briefing, in meeting room one.
+class talk3 : public scene::Scene {
 public:
-    explicit talk3(rt::Game& g) : Screen(g, QStringLiteral("talk3")) {}
+    explicit talk3(rt::Game& g) : Scene(g, QStringLiteral("talk3")) {}
     Form form() const override;
+    const scene::Script& script() const override;
 
 protected:
     rt::Layout layout() override;
-    void onLoad() override;
+    void arrive() override;
 };
 
 } // namespace scr
