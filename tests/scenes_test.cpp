@@ -1,0 +1,321 @@
+// The scene player on the exam and mission scenes, played through real clicks on OK.
+#include "driver.h"
+
+#include "enlistment/Form3.h"
+#include "scenes/cast.h"
+#include "scenes/scene.h"
+
+#include <QLabel>
+#include <gtest/gtest.h>
+
+namespace {
+
+scene::Scene& sceneOf(test::Driver& d) { return dynamic_cast<scene::Scene&>(d.current()); }
+
+QString okOf(test::Driver& d) { return d.current().control("Command1") ? "Command1" : "command1"; }
+
+// Clicks OK until the scene has played `step`; fails if the scene leaves first.
+void playTo(test::Driver& d, int step)
+{
+    const QString name = d.currentName();
+    for (int guard = 0; guard < 60 && sceneOf(d).step < step; ++guard) {
+        d.click(okOf(d));
+        ASSERT_EQ(d.currentName(), name) << "left before step " << step;
+    }
+    ASSERT_EQ(sceneOf(d).step, step);
+}
+
+QString pictureIn(test::Driver& d, const QString& image) { return d.image(image)->picture().name; }
+
+struct Route {
+    const char* scene;
+    int clicks;       // OK clicks until the next screen shows
+    const char* next;
+    std::vector<int> steps; // `step` after each of the first clicks (talk2's step 2 adds one more)
+};
+
+const Route kRoutes[] = {
+    {"talk", 11, "game", {1, 2, 3}},
+    {"talk2", 26, "Form7", {1, 3, 4, 5}},
+    {"gaov2", 6, "Form2", {1, 2, 3}},
+    {"talk3", 18, "game2", {1, 2, 3}},
+    {"Form8", 18, "mission2", {1, 2, 3}},
+    {"mission2", 25, "game3", {1, 2, 3}},
+};
+
+TEST(ScenePlayer, EachSceneLeavesOnItsLastClickForTheNextScreen)
+{
+    for (const Route& r : kRoutes) {
+        SCOPED_TRACE(r.scene);
+        test::Driver d{1, false};
+        d.get<scr::Form3>().na = "太郎";
+        d.jumpTo(r.scene);
+        std::vector<int> steps;
+        for (int click = 1; click < r.clicks; ++click) {
+            d.click(okOf(d));
+            ASSERT_EQ(d.currentName(), r.scene) << "click " << click;
+            if (steps.size() < r.steps.size())
+                steps.push_back(sceneOf(d).step);
+        }
+        EXPECT_EQ(steps, r.steps);
+        d.click(okOf(d));
+        EXPECT_EQ(d.loadedNames(), QStringList{r.next});
+    }
+}
+
+TEST(ScenePlayer, EveryClickBeforeTheLastChangesWhatTheSceneShows)
+{
+    // A click on a step number with no step would leave the screen as it was (talk2 has no step 3).
+    for (const Route& r : kRoutes) {
+        SCOPED_TRACE(r.scene);
+        test::Driver d{1, false};
+        d.get<scr::Form3>().na = "太郎";
+        d.jumpTo(r.scene);
+        auto shown = [&] {
+            QStringList s{d.caption("Label1"), d.caption("Label2"), d.caption("Label3")};
+            for (const auto& c : d.current().controls())
+                if (auto* im = dynamic_cast<rt::Image*>(c.get()))
+                    s << (im->visible() ? im->name() + ":" + im->picture().name : QString());
+            return s;
+        };
+        for (int click = 1; click < r.clicks; ++click) {
+            const QStringList before = shown();
+            d.click(okOf(d));
+            EXPECT_NE(shown(), before) << "click " << click;
+        }
+    }
+}
+
+TEST(ScenePlayer, OpensOnTheLocationHeadingWithBothSlotsHidden)
+{
+    const struct {
+        const char* scene;
+        const char* heading;
+    } cases[] = {
+        {"talk", "　某傭兵育成所にて・・・"}, {"talk2", "　結果発表"},      {"gaov2", "　結果発表"},
+        {"talk3", "　第一会議室にて"},         {"Form8", "　帰還"},          {"mission2", "　第２会議室にて"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scene);
+        test::Driver d{1, false};
+        d.jumpTo(c.scene);
+        EXPECT_EQ(d.caption("Label1"), "");
+        EXPECT_EQ(d.caption("Label2"), c.heading);
+        EXPECT_EQ(d.caption("Label3"), "");
+        EXPECT_FALSE(d.visible("Image1"));
+        EXPECT_FALSE(d.visible("Image2"));
+        EXPECT_TRUE(d.visible("Image3")) << "the message panel";
+        EXPECT_TRUE(d.visible("Image9")) << "the background";
+        EXPECT_EQ(d.caption(okOf(d)), "OK");
+    }
+}
+
+TEST(ScenePlayer, TheLeftSlotHoldsTheFacePickedOnTheApplicationOrTheFirstFace)
+{
+    const struct {
+        int peo;
+        const char* face;
+    } faces[] = {{0, "faces/face1.gif"}, {1, "faces/face2.gif"}, {2, "faces/face3.gif"}};
+    for (const Route& r : kRoutes) {
+        for (const auto& f : faces) {
+            SCOPED_TRACE(std::string(r.scene) + " peo " + std::to_string(f.peo));
+            test::Driver d{1, false};
+            d.get<scr::Form3>().peo = f.peo;
+            d.jumpTo(r.scene);
+            EXPECT_EQ(pictureIn(d, "Image1"), f.face);
+            EXPECT_EQ(d.image("Image1")->width(), d.image(QString("Image%1").arg(6 + f.peo))->width());
+        }
+        test::Driver none{1, false}; // no face picked: peo is still 0
+        none.jumpTo(r.scene);
+        EXPECT_EQ(pictureIn(none, "Image1"), "faces/face1.gif") << r.scene;
+    }
+}
+
+// Who is on the stage after a step: the speaker label, and each slot's picture or "" while hidden
+// ("face" is the player's face).
+struct Beat {
+    const char* scene;
+    int step;
+    QString speaker;
+    QString left, right;
+};
+
+const QString kName = QStringLiteral("太郎");
+const QString kFace = QStringLiteral("faces/face2.gif");
+const QString A = "portraits/examiner_a.gif", B = "portraits/examiner_b.gif", I = "portraits/instructor.gif",
+              P = "portraits/partner.gif", C = "portraits/coach.gif", F = "portraits/friend.gif";
+
+const Beat kBeats[] = {
+    {"talk", 1, "試験官A", kFace, A},
+    {"talk", 8, "試験官B", kFace, B},
+    {"talk", 10, kName, kFace, B},
+    {"talk2", 1, "試験官B", kFace, B},
+    {"talk2", 4, kName, kFace, B},
+    {"talk2", 5, "試験官A", kFace, A},
+    {"talk2", 9, "試験官B", kFace, B},
+    {"talk2", 14, "？？？", kFace, F},
+    {"talk2", 15, cast::friendGiven, kFace, F},
+    {"talk2", 23, "", kFace, F},
+    {"talk2", 26, "", kFace, F},
+    {"gaov2", 1, "試験官A", kFace, A},
+    {"gaov2", 2, kName, kFace, A},
+    {"talk3", 1, "教官", kFace, I},
+    {"talk3", 8, cast::partner, kFace, P},
+    {"talk3", 9, kName, kFace, P},
+    {"talk3", 16, "教官", kFace, I},
+    {"talk3", 17, cast::partner, P, I},
+    {"Form8", 1, cast::partner, "", P},
+    {"Form8", 2, "教官A", "", I},
+    {"Form8", 3, cast::partner, "", P},
+    {"Form8", 4, "教官A", kFace, I},
+    {"Form8", 8, "", kFace, P},
+    {"Form8", 11, cast::friendGiven, kFace, F},
+    {"Form8", 17, "", kFace, F},
+    {"mission2", 1, "教官", kFace, A},
+    {"mission2", 8, "？？？", kFace, C},
+    {"mission2", 10, cast::coach, kFace, C},
+    {"mission2", 24, kName, kFace, C},
+};
+
+TEST(ScenePlayer, SpeakerAndPortraitsFollowTheScript)
+{
+    for (const Beat& b : kBeats) {
+        SCOPED_TRACE(std::string(b.scene) + " step " + std::to_string(b.step));
+        test::Driver d{1, false};
+        d.get<scr::Form3>().na = kName;
+        d.get<scr::Form3>().peo = 1;
+        d.jumpTo(b.scene);
+        playTo(d, b.step);
+        EXPECT_EQ(d.caption("Label1"), b.speaker);
+        EXPECT_EQ(d.visible("Image1") ? pictureIn(d, "Image1") : QString(), b.left);
+        EXPECT_EQ(d.visible("Image2") ? pictureIn(d, "Image2") : QString(), b.right);
+    }
+}
+
+TEST(ScenePlayer, Form8MovesFromTheSchoolToTheDormitoryAndStaysThere)
+{
+    test::Driver d{1, false};
+    d.jumpTo("Form8");
+    EXPECT_TRUE(d.visible("Image9"));
+    EXPECT_FALSE(d.visible("Image10")) << "the load step hides the dormitory";
+    playTo(d, 10);
+    EXPECT_TRUE(d.visible("Image9"));
+    for (int step = 11; step <= 17; ++step) {
+        playTo(d, step);
+        EXPECT_FALSE(d.visible("Image9")) << step;
+        EXPECT_TRUE(d.visible("Image10")) << step;
+    }
+}
+
+TEST(ScenePlayer, QuotedLinesReadExactly)
+{
+    const struct {
+        const char* scene;
+        int step;
+        const char* first;
+        const char* second;
+    } cases[] = {
+        {"talk", 5, "２０個の風船を上げる、", "１５個割ることができれば合格だ。"},
+        {"talk", 6, nullptr, "失敗したらその時点で失格だ。"},
+        {"talk3", 14, nullptr, "敵の総数は約300人だそうだ"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.scene) + " step " + std::to_string(c.step));
+        test::Driver d{1, false};
+        d.jumpTo(c.scene);
+        playTo(d, c.step);
+        if (c.first)
+            EXPECT_EQ(d.caption("Label2"), c.first);
+        EXPECT_EQ(d.caption("Label3"), c.second);
+    }
+}
+
+TEST(ScenePlayer, TheNamesOfTheCastAppearWhereTheyAreIntroduced)
+{
+    test::Driver d{1, false};
+    d.jumpTo("talk");
+    playTo(d, 8);
+    EXPECT_TRUE(d.caption("Label2").contains(cast::examinerB));
+    d.jumpTo("talk3");
+    playTo(d, 7);
+    EXPECT_TRUE(d.caption("Label2").contains(cast::partner));
+    d.jumpTo("mission2");
+    playTo(d, 8);
+    EXPECT_EQ(d.caption("Label3"), QStringLiteral("%1（%2）だ。").arg(cast::coach, cast::coachReading));
+}
+
+TEST(ScenePlayer, ContinueBringsTheBriefingsBackToTheirStart)
+{
+    const struct {
+        const char* scene;
+        const char* heading;
+        int clicks;
+        const char* next;
+    } cases[] = {{"talk3", "　第一会議室にて", 18, "game2"}, {"mission2", "　第２会議室にて", 25, "game3"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scene);
+        test::Driver d{1, false};
+        d.get<scr::Form3>().peo = 2;
+        d.jumpTo(c.scene);
+        playTo(d, 17); // talk3's step 17 puts the partner into the left slot
+        d.jumpTo("Form2");
+        d.jumpTo(c.scene); // as Continue shows it again
+        EXPECT_EQ(sceneOf(d).step, 0);
+        EXPECT_EQ(d.caption("Label1"), "");
+        EXPECT_EQ(d.caption("Label2"), c.heading);
+        EXPECT_FALSE(d.visible("Image1"));
+        EXPECT_FALSE(d.visible("Image2"));
+        EXPECT_EQ(pictureIn(d, "Image1"), "faces/face3.gif");
+        for (int click = 1; click < c.clicks; ++click)
+            d.click(okOf(d));
+        ASSERT_EQ(d.currentName(), c.scene);
+        d.click(okOf(d));
+        EXPECT_EQ(d.loadedNames(), QStringList{c.next});
+    }
+}
+
+TEST(ScenePlayer, StepNumbersBeyondTheLastChangeNothing)
+{
+    // Only reachable if the next screen failed to show; the scene must stay as it is.
+    test::Driver d{1, false};
+    d.jumpTo("gaov2");
+    sceneOf(d).step = 40;
+    const QString line = d.caption("Label2");
+    d.click("command1");
+    EXPECT_EQ(d.currentName(), "gaov2");
+    EXPECT_EQ(d.caption("Label2"), line);
+    EXPECT_FALSE(d.visible("Image2"));
+}
+
+TEST(ScenePlayer, ThePlayersNameIsReadWhenTheStepPlaysAndShownAsPlainText)
+{
+    const QString names[] = {
+        QString(),                                       // no name entered: the label stays empty
+        QStringLiteral("<b>太郎</b><img src=x>&amp;"),    // markup stays text
+        QStringLiteral("😀👨‍👩‍👧"),
+    };
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        test::Driver d{1, false};
+        d.get<scr::Form3>().na = "前の名前";
+        d.jumpTo("talk");
+        d.get<scr::Form3>().na = name;
+        playTo(d, 10);
+        EXPECT_EQ(d.caption("Label1"), name);
+        auto* label = static_cast<QLabel*>(d.label("Label1")->widget());
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
+        EXPECT_EQ(label->text(), name);
+    }
+}
+
+TEST(ScenePlayer, EnterOnTheFocusedOkPlaysOneStep)
+{
+    test::Driver d{1, false};
+    d.jumpTo("talk");
+    d.key(Qt::Key_Return);
+    EXPECT_EQ(sceneOf(d).step, 1);
+    d.key(Qt::Key_Space);
+    EXPECT_EQ(sceneOf(d).step, 2);
+}
+
+} // namespace
