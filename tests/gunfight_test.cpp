@@ -65,6 +65,25 @@ struct Stage {
 
 struct Gunfight : ::testing::Test, Stage {};
 
+// Writes a caption the way the help texts are specified: (n) for a run of n ideographic spaces, (sp) for
+// an ordinary space, everything else as it is.
+QString runs(const QString& text)
+{
+    QString out;
+    for (int i = 0; i < text.size();) {
+        if (text[i] == QChar(0x3000)) {
+            int n = 0;
+            while (i < text.size() && text[i] == QChar(0x3000))
+                ++n, ++i;
+            out += QStringLiteral("(%1)").arg(n);
+        } else {
+            out += text[i] == ' ' ? QStringLiteral("(sp)") : QString(text[i]);
+            ++i;
+        }
+    }
+    return out;
+}
+
 TEST_F(Gunfight, LoadSetsTheCountsFromTheFieldBattleAndRaisesTheCheckpoint)
 {
     d.get<scr::game>().continue_ = 1;
@@ -78,6 +97,8 @@ TEST_F(Gunfight, LoadSetsTheCountsFromTheFieldBattleAndRaisesTheCheckpoint)
     EXPECT_EQ(d.caption("Label7"), "0");
     EXPECT_EQ(picture("Image7"), "gunfight/enemy.gif");
     EXPECT_FALSE(d.visible("Image7"));
+    EXPECT_EQ(runs(d.caption("Label1")), "(4)(sp)操作方法(3)標的あわせ(2)マウス(3)発射(3)左クリック(2)回避(5)(sp)↓(22)説明(5)"
+                                         "敵の攻撃を回避しながら、敵を倒してください。");
     QWidget* w = d.current().window();
     EXPECT_EQ(w->windowTitle(), "Form5");
     EXPECT_EQ(w->size(), QSize(674, 359));
