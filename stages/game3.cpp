@@ -1,6 +1,7 @@
 #include "stages/game3.h"
 
 #include "enlistment/Form3.h"
+#include "scenes/cast.h"
 #include "scenes/mission2.h"
 #include "scenes/talk4.h"
 #include "shell/Form2.h"
@@ -15,7 +16,7 @@ using namespace rt;
 
 namespace {
 
-const QString kCoach = QStringLiteral("鬼塚");
+const QString kCoach = QString::fromUtf8(cast::coach);
 const QString kFirstLine = QStringLiteral("よし、着いたぞ。");
 
 QString ideographicSpaces(int n) { return QString(n, QChar(0x3000)); }

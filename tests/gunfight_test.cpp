@@ -3,6 +3,7 @@
 #include "driver.h"
 
 #include "enlistment/Form3.h"
+#include "scenes/cast.h"
 #include "shell/twips.h"
 #include "stages/game.h"
 #include "stages/game2.h"
@@ -107,28 +108,29 @@ TEST_F(Gunfight, LoadSetsTheCountsFromTheFieldBattleAndRaisesTheCheckpoint)
 TEST_F(Gunfight, TheIntroTalkChangesSpeakerAndPortraitThenOffersTheStart)
 {
     arrive();
+    const QString coach = QString::fromUtf8(cast::coach);
     struct Step {
         int step;
         QString speaker, portrait, line; // an empty line: any new line of the coach's talk
     };
     const std::vector<Step> steps = {
-        {1, "鬼塚", "Image10", ""},
-        {2, "鬼塚", "Image10", ""},
+        {1, coach, "Image10", ""},
+        {2, coach, "Image10", ""},
         {3, "兵士", "Image11", ""},
-        {4, "鬼塚", "Image10", ""},
+        {4, coach, "Image10", ""},
         {5, "少佐", "Image12", ""},
         {6, "少佐", "Image12", ""},
-        {7, "鬼塚", "Image10", ""},
+        {7, coach, "Image10", ""},
         {8, "少佐", "Image12", ""},
-        {9, "鬼塚", "Image10", ""},
-        {10, "鬼塚", "Image10", ""},
-        {11, "鬼塚", "Image10", "操作方法と説明を読んで"},
-        {12, "鬼塚", "Image10", "テンキーの↓を"},
-        {13, "鬼塚", "Image10", "すぐに押せるようにしておけ"},
-        {14, "鬼塚", "Image10", "押せば敵の弾を回避できる"},
-        {15, "鬼塚", "Image10", ""},
+        {9, coach, "Image10", ""},
+        {10, coach, "Image10", ""},
+        {11, coach, "Image10", "操作方法と説明を読んで"},
+        {12, coach, "Image10", "テンキーの↓を"},
+        {13, coach, "Image10", "すぐに押せるようにしておけ"},
+        {14, coach, "Image10", "押せば敵の弾を回避できる"},
+        {15, coach, "Image10", ""},
     };
-    EXPECT_EQ(d.caption("Label11"), "鬼塚");
+    EXPECT_EQ(d.caption("Label11"), coach);
     EXPECT_TRUE(d.visible("Image10"));
     QString last = d.caption("Label8");
     EXPECT_FALSE(last.isEmpty());
@@ -356,7 +358,7 @@ TEST_F(Gunfight, TheHiddenTargetWinsAtOnceAndAFallingBulletStaysWhereItIs)
     EXPECT_EQ(place("Image8"), bullet);
     for (const QString shown : {"Image10", "Label11", "Label8", "Command2"})
         EXPECT_TRUE(d.visible(shown)) << shown.toStdString();
-    EXPECT_EQ(d.caption("Label11"), "鬼塚");
+    EXPECT_EQ(d.caption("Label11"), QString::fromUtf8(cast::coach));
     EXPECT_EQ(d.caption("Label8"), "走れ！突破するぞ！");
     d.clickAt(3500, 3000);
     EXPECT_EQ(g.kills, 15) << "nothing more to shoot";
