@@ -41,7 +41,8 @@ Layout game::layout()
         label(Label4, "Label4", "", 10320, 3360, 615, 495).font(21.75, true),
         label(Label3, "Label3", "風船残り", 9840, 2760, 1695, 375).font(20.25, true),
         label(Label2, "Label2", "", 9720, 600, 2055, 495).font(21.75, true),
-        label(Label1, "Label1", "NAME", 10200, 120, 1095, 375).font(20.25, true),
+        // 105 twips wider than designed: the substituted gothic sets "NAME" wider, and a word never wraps.
+        label(Label1, "Label1", "NAME", 10200, 120, 1200, 375).font(20.25, true),
         // The strips lie in front of the balloons and take no clicks: a covered part of a balloon is safe.
         image(Image2, "Image2", "range/sky.jpg", 0, 0, 9600, 525),
         image(Image3, "Image3", "range/beam.jpg", 0, 480, 9600, 1260),

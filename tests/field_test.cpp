@@ -7,6 +7,7 @@
 #include "stages/game.h"
 #include "stages/game2.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <gtest/gtest.h>
 
@@ -142,6 +143,25 @@ TEST_F(Field, TheBriefingHoldsTheKeysUntilItsButtonGoesThenTheStartOpensTheBattl
     EXPECT_TRUE(d.visible("Label15"));
     EXPECT_TRUE(d.timer("Timer1")->enabled());
     EXPECT_TRUE(d.timer("Timer5")->enabled());
+}
+
+// In the substituted gothic: every caption and briefing line stays on one line of its label.
+TEST_F(Field, CaptionsAndBriefingLinesFitOnOneLine)
+{
+    load();
+    auto fits = [&](const char* n, const QString& text) {
+        QWidget* w = d.label(n)->widget();
+        EXPECT_LE(QFontMetrics(w->font()).horizontalAdvance(text), w->width()) << n << ' ' << text.toStdString();
+    };
+    for (const char* n : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label8", "Label11", "Label13",
+                          "Label14", "Label15", "name1", "ato", "hp"})
+        fits(n, d.caption(n));
+    for (int line = 0; line < 5; ++line) {
+        fits("Label9", d.caption("Label9"));
+        d.click("Command1");
+    }
+    fits("Label10", "国衛軍の攻撃が始まった");
+    fits("Label12", "空からの攻撃が始まった");
 }
 
 TEST_F(Field, TheGunMovesByTwoHundredWithoutBoundsAndFiresFromWhereItStands)

@@ -9,6 +9,7 @@
 #include "stages/game3.h"
 #include "stages/lasbos.h"
 
+#include <QFontMetrics>
 #include <gtest/gtest.h>
 
 namespace {
@@ -57,6 +58,8 @@ TEST_F(GameOver, TheSheetFallsInTwentyFiveTicksOfSeventyMillisecondsAndRestsAtSi
     EXPECT_FALSE(d.timer("Timer1")->enabled());
     EXPECT_TRUE(d.visible("Label1"));
     EXPECT_EQ(d.caption("Label1"), "GAME OVER");
+    QWidget* label = d.label("Label1")->widget();
+    EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance("GAME OVER"), label->width()) << "one line, nothing cut";
 }
 
 TEST_F(GameOver, NothingCanBeClickedWhileTheSheetFallsAndClosingEndsTheGame)

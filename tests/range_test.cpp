@@ -5,6 +5,7 @@
 #include "scenes/talk.h"
 #include "stages/game.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <gtest/gtest.h>
 
@@ -317,6 +318,27 @@ const Ending kEndings[] = {
 
 INSTANTIATE_TEST_SUITE_P(Range, RangeEndings, ::testing::ValuesIn(kEndings),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// In the substituted gothic: every caption stays on one line of its label, or part of it would be cut off.
+TEST_F(Range, SidePanelCaptionsFitOnOneLine)
+{
+    load();
+    for (const char* n : {"Label1", "Label3", "Label5", "Label9", "Label2", "Label4", "Label6", "Label8"}) {
+        QWidget* w = d.label(n)->widget();
+        EXPECT_LE(QFontMetrics(w->font()).horizontalAdvance(d.caption(n)), w->width()) << n;
+    }
+    QWidget* shots = d.label("Label8")->widget();
+    EXPECT_LE(QFontMetrics(shots->font()).horizontalAdvance("-9"), shots->width());
+}
+
+TEST_F(Range, MissesGoOnCountingPastTheRangeOfA16BitInteger)
+{
+    load();
+    g.shots = -32767;
+    miss(2);
+    EXPECT_EQ(d.caption("Label8"), "-32769");
+    expectEnded(1, "弾切れ");
+}
 
 TEST_F(Range, AClickOnTheStartButtonWhileItIsUpDoesNotSpendAShot)
 {
