@@ -1,0 +1,224 @@
+// The enlistment application (name and face) and the equipment request, through real clicks.
+#include "driver.h"
+
+#include "enlistment/Form3.h"
+
+#include <QLabel>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Application : ::testing::Test {
+    test::Driver d;
+    void SetUp() override
+    {
+        for (int i = 0; i < 5; ++i)
+            d.click("Command1");
+        d.click("Command1"); // 開始
+        ASSERT_EQ(d.loadedNames(), QStringList{"Form3"});
+    }
+    scr::Form3& form() { return d.get<scr::Form3>(); }
+    void enterName(const QString& typed)
+    {
+        d.platform().answers.push_back(typed);
+        d.click("Command1");
+    }
+};
+
+TEST_F(Application, OpensWithAnEmptyNameAndNoFaceAndTheChoiceClosed)
+{
+    QWidget* w = d.current().window();
+    EXPECT_EQ(w->windowTitle(), "Form3");
+    EXPECT_EQ(w->size(), QSize(390, 439));
+    EXPECT_EQ(d.caption("Label1"), "入隊申込書");
+    EXPECT_EQ(d.caption("Label6"), "");
+    EXPECT_TRUE(d.image("face")->picture().isNull());
+    for (const char* hidden : {"Label4", "Image1", "Image2", "Image3"})
+        EXPECT_FALSE(d.visible(hidden)) << hidden;
+}
+
+TEST_F(Application, TheNameGoesIntoTheProfileTheFieldAndTheClipboardAndALaterOneReplacesIt)
+{
+    enterName("山田太郎");
+    ASSERT_EQ(d.platform().prompts.size(), 1u);
+    EXPECT_EQ(d.platform().prompts[0].text, "名前を入力してください");
+    EXPECT_EQ(d.platform().prompts[0].title, "名前入力");
+    EXPECT_EQ(d.platform().prompts[0].maxLength, scr::Form3::kMaxName);
+    EXPECT_EQ(form().na, "山田太郎");
+    EXPECT_EQ(d.caption("Label6"), "山田太郎");
+    EXPECT_EQ(d.platform().clipboardLog, (QStringList{"clear", "set:山田太郎"}));
+
+    enterName("ケン");
+    EXPECT_EQ(form().na, "ケン");
+    EXPECT_EQ(d.caption("Label6"), "ケン");
+    EXPECT_EQ(d.platform().clipboard, "ケン");
+    EXPECT_EQ(d.platform().clipboardLog.mid(2), (QStringList{"clear", "set:ケン"}));
+
+    d.click("Command1"); // cancelled: no answer
+    EXPECT_EQ(form().na, "");
+    EXPECT_EQ(d.caption("Label6"), "");
+    EXPECT_EQ(d.platform().clipboardLog.mid(4), (QStringList{"clear", "set:"}));
+}
+
+TEST_F(Application, ALongestNameFitsTheNameFieldWhole)
+{
+    const QString longest(scr::Form3::kMaxName, QChar(u'鬱'));
+    enterName(longest + "末尾");
+    EXPECT_EQ(form().na, longest);
+    auto* field = static_cast<QLabel*>(d.label("Label6")->widget());
+    EXPECT_LE(field->fontMetrics().horizontalAdvance(longest), field->width());
+}
+
+TEST_F(Application, OddNamesAreKeptAsOneLineOfPlainText)
+{
+    const struct {
+        QString typed, kept;
+    } cases[] = {
+        {QStringLiteral("<b>太郎"), QStringLiteral("<b>太郎")},
+        {QStringLiteral("a\tb\nc\rd"), QStringLiteral("abcd")},
+        {QStringLiteral("名\u2028前\u0007"), QStringLiteral("名前")},
+        {QStringLiteral("\u202Eabc\u202C"), QStringLiteral("abc")},
+        {QString(10000, QChar(u'あ')), QString(scr::Form3::kMaxName, QChar(u'あ'))},
+        // The prompt's field cuts at 7 units, through the third emoji's pair: its half goes.
+        {QStringLiteral("太郎😀😀😀"), QStringLiteral("太郎😀😀")},
+        {QString(QChar(0xDC00)) + QStringLiteral("太"), QStringLiteral("太")},
+        {QStringLiteral("&amp;%1"), QStringLiteral("&amp;%1")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.left(20).toStdString());
+        enterName(c.typed);
+        EXPECT_EQ(form().na, c.kept);
+        EXPECT_EQ(d.caption("Label6"), c.kept);
+        EXPECT_EQ(d.platform().clipboard, c.kept);
+        EXPECT_EQ(static_cast<QLabel*>(d.label("Label6")->widget())->textFormat(), Qt::PlainText);
+    }
+}
+
+TEST(ApplicationName, NeverSplitsASurrogatePairWhenCutToTheLongestName)
+{
+    // However the text arrives, what is kept is whole characters within the limit.
+    const QString emoji = QStringLiteral("😀");
+    for (int n = 0; n < 12; ++n) {
+        const QString kept = scr::Form3::plainName(QStringLiteral("x").repeated(n % 2) + emoji.repeated(n));
+        EXPECT_LE(kept.size(), scr::Form3::kMaxName);
+        for (qsizetype i = 0; i < kept.size(); ++i) {
+            ASSERT_FALSE(kept[i].isLowSurrogate()) << n;
+            if (kept[i].isHighSurrogate()) {
+                ASSERT_TRUE(i + 1 < kept.size() && kept[i + 1].isLowSurrogate()) << n;
+                ++i;
+            }
+        }
+    }
+}
+
+TEST_F(Application, EachFacePickFillsTheFaceSlotAtThePicturesSizeAndSetsTheProfile)
+{
+    const struct {
+        const char* image;
+        int peo;
+        const char* picture;
+        int width, height;
+    } picks[] = {
+        {"Image2", 1, "faces/face2.gif", 960, 1155},
+        {"Image3", 2, "faces/face3.gif", 1080, 1170},
+        {"Image1", 0, "faces/face1.gif", 930, 1185},
+    };
+    for (const auto& p : picks) {
+        SCOPED_TRACE(p.image);
+        d.click("Command3");
+        for (const char* shown : {"Label4", "Image1", "Image2", "Image3"})
+            EXPECT_TRUE(d.visible(shown)) << shown;
+        d.click(p.image);
+        EXPECT_EQ(form().peo, p.peo);
+        const rt::Image* face = d.image("face");
+        EXPECT_EQ(face->picture().name, p.picture);
+        EXPECT_EQ(QRect(face->left(), face->top(), face->width(), face->height()), QRect(1800, 3120, p.width, p.height));
+        for (const char* hidden : {"Label4", "Image1", "Image2", "Image3"})
+            EXPECT_FALSE(d.visible(hidden)) << hidden;
+    }
+}
+
+TEST_F(Application, DoneAtOnceGoesOnWithNoNameAndTheFirstFace)
+{
+    d.click("Command4");
+    EXPECT_EQ(d.loadedNames(), QStringList{"talk"});
+    EXPECT_EQ(form().na, "");
+    EXPECT_EQ(form().peo, 0);
+    EXPECT_EQ(d.image("Image1")->picture().name, "faces/face1.gif");
+}
+
+TEST_F(Application, ThePickedNameAndFaceCarryThroughTheBriefingToTheRange)
+{
+    enterName("ユウキ");
+    d.click("Command3");
+    d.click("Image3");
+    d.click("Command4");
+    ASSERT_EQ(d.loadedNames(), QStringList{"talk"});
+    for (int click = 1; click <= 10; ++click)
+        d.click("Command1");
+    EXPECT_EQ(d.caption("Label1"), "ユウキ");
+    EXPECT_TRUE(d.visible("Image1"));
+    EXPECT_EQ(d.image("Image1")->picture().name, "faces/face3.gif");
+    d.click("Command1");
+    EXPECT_EQ(d.loadedNames(), QStringList{"game"});
+}
+
+struct Equipment : ::testing::Test {
+    test::Driver d{1, false};
+    void SetUp() override { d.jumpTo("Form7"); }
+};
+
+TEST_F(Equipment, OpensWithEmptyFieldsAndBothListsClosed)
+{
+    QWidget* w = d.current().window();
+    EXPECT_EQ(w->windowTitle(), "Form7");
+    EXPECT_EQ(w->size(), QSize(389, 439));
+    EXPECT_EQ(d.caption("Label1"), "希望装備申込書");
+    EXPECT_EQ(d.caption("Label6"), "");
+    EXPECT_EQ(d.caption("Label7"), "");
+    for (const char* hidden : {"Label4", "Label5", "Label8", "Label9", "Label10"})
+        EXPECT_FALSE(d.visible(hidden)) << hidden;
+}
+
+TEST_F(Equipment, APickFillsItsRowAndClosesItsListAndALaterPickReplacesIt)
+{
+    const struct {
+        const char* open;
+        const char* option;
+        const char* field;
+        const char* text;
+        std::vector<const char*> list;
+    } picks[] = {
+        {"Command1", "Label5", "Label6", "黒服", {"Label4", "Label5"}},
+        {"Command1", "Label4", "Label6", "迷彩服", {"Label4", "Label5"}},
+        {"Command2", "Label8", "Label7", "AT-51", {"Label8", "Label9", "Label10"}},
+        {"Command2", "Label9", "Label7", "高精度ショトガン", {"Label8", "Label9", "Label10"}},
+        {"Command2", "Label10", "Label7", "プラスチックBB弾銃", {"Label8", "Label9", "Label10"}},
+    };
+    for (const auto& p : picks) {
+        SCOPED_TRACE(p.text);
+        d.click(p.open);
+        for (const char* option : p.list)
+            EXPECT_TRUE(d.visible(option)) << option;
+        d.click(p.option);
+        EXPECT_EQ(d.caption(p.field), p.text);
+        for (const char* option : p.list)
+            EXPECT_FALSE(d.visible(option)) << option;
+    }
+    EXPECT_EQ(d.caption("Label6"), "迷彩服");
+    EXPECT_EQ(d.caption("Label7"), "プラスチックBB弾銃");
+}
+
+TEST_F(Equipment, ListsCanStayOpenTogetherAndDoneStillGoesOn)
+{
+    d.click("Command2");
+    d.click("Command2");
+    d.click("Command1");
+    for (const char* shown : {"Label4", "Label5", "Label8", "Label9", "Label10"})
+        EXPECT_TRUE(d.visible(shown)) << shown;
+    EXPECT_EQ(d.caption("Label7"), "");
+    d.click("Command3");
+    EXPECT_EQ(d.loadedNames(), QStringList{"talk3"});
+}
+
+} // namespace
