@@ -3,7 +3,11 @@
 
 #include "shell/twips.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLabel>
+#include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -220,6 +224,51 @@ TEST(Random, DrawsStayInRangeAndScriptsComeFirst)
         const int v = r.draw(6);
         ASSERT_TRUE(v >= 0 && v < 6);
     }
+}
+
+} // namespace
+
+namespace {
+
+// The desktop's own name prompt, answered through real keys while it is modal.
+QString answerPrompt(std::function<void(QWidget*)> act, int maxLength = 12)
+{
+    QTimer::singleShot(0, [act] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        act(dialog);
+    });
+    rt::DesktopPlatform desktop;
+    return desktop.prompt(nullptr, "名前を入力してください", "名前入力", maxLength);
+}
+
+TEST(DesktopPrompt, GivesTheTextTypedLimitedToItsLength)
+{
+    const QString typed = answerPrompt([](QWidget* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), "名前入力");
+        QTest::keyClicks(dialog->focusWidget(), "Taro Yamada-san");
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+    });
+    EXPECT_EQ(typed, "Taro Yamada-");
+}
+
+TEST(DesktopPrompt, CancelGivesEmptyText)
+{
+    const QString typed = answerPrompt([](QWidget* dialog) {
+        QTest::keyClicks(dialog->focusWidget(), "abc");
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape);
+    });
+    EXPECT_TRUE(typed.isEmpty());
+}
+
+TEST(DesktopClipboard, IsClearedThenGivenTheText)
+{
+    rt::DesktopPlatform desktop;
+    desktop.setClipboardText("前の文字");
+    desktop.clearClipboard();
+    EXPECT_TRUE(QApplication::clipboard()->text().isEmpty());
+    desktop.setClipboardText("山田太郎");
+    EXPECT_EQ(QApplication::clipboard()->text(), "山田太郎");
 }
 
 } // namespace
