@@ -1,17 +1,19 @@
 #pragma once
 
-#include "shell/screen.h"
+#include "scenes/scene.h"
 
 namespace scr {
 
-class clear : public rt::Screen {
+// The good ending: the player and the friend both pass.
+class clear : public scene::Scene {
 public:
-    explicit clear(rt::Game& g) : Screen(g, QStringLiteral("clear")) {}
+    explicit clear(rt::Game& g) : Scene(g, QStringLiteral("clear")) {}
     Form form() const override;
+    const scene::Script& script() const override;
 
 protected:
     rt::Layout layout() override;
-    void onLoad() override;
+    void arrive() override;
 };
 
 } // namespace scr

@@ -1,17 +1,19 @@
 #pragma once
 
-#include "shell/screen.h"
+#include "scenes/scene.h"
 
 namespace scr {
 
-class dasshutsu : public rt::Screen {
+// The escape: the boss falls and the coach orders the way out before the blast.
+class dasshutsu : public scene::Scene {
 public:
-    explicit dasshutsu(rt::Game& g) : Screen(g, QStringLiteral("dasshutsu")) {}
+    explicit dasshutsu(rt::Game& g) : Scene(g, QStringLiteral("dasshutsu")) {}
     Form form() const override;
+    const scene::Script& script() const override;
 
 protected:
     rt::Layout layout() override;
-    void onLoad() override;
+    void arrive() override;
 };
 
 } // namespace scr

@@ -1,17 +1,19 @@
 #pragma once
 
-#include "shell/screen.h"
+#include "scenes/scene.h"
 
 namespace scr {
 
-class ending2 : public rt::Screen {
+// The bad ending: the friend passes, the player is expelled.
+class ending2 : public scene::Scene {
 public:
-    explicit ending2(rt::Game& g) : Screen(g, QStringLiteral("ending2")) {}
+    explicit ending2(rt::Game& g) : Scene(g, QStringLiteral("ending2")) {}
     Form form() const override;
+    const scene::Script& script() const override;
 
 protected:
     rt::Layout layout() override;
-    void onLoad() override;
+    void arrive() override;
 };
 
 } // namespace scr

@@ -1,17 +1,19 @@
 #pragma once
 
-#include "shell/screen.h"
+#include "scenes/scene.h"
 
 namespace scr {
 
-class talk4 : public rt::Screen {
+// The infiltration of the enemy facility, from its courtyard to the boss's door.
+class talk4 : public scene::Scene {
 public:
-    explicit talk4(rt::Game& g) : Screen(g, QStringLiteral("talk4")) {}
+    explicit talk4(rt::Game& g) : Scene(g, QStringLiteral("talk4")) {}
     Form form() const override;
+    const scene::Script& script() const override;
 
 protected:
     rt::Layout layout() override;
-    void onLoad() override;
+    void arrive() override;
 };
 
 } // namespace scr

@@ -1,0 +1,396 @@
+// The scenes from the gunfight to the end: the infiltration, the escape, the assessment and both endings,
+// played through real clicks on OK.
+#include "driver.h"
+
+#include "enlistment/Form3.h"
+#include "scenes/cast.h"
+#include "scenes/ending.h"
+#include "scenes/scene.h"
+#include "stages/game.h"
+#include "stages/lasbos.h"
+
+#include <QLabel>
+#include <climits>
+#include <gtest/gtest.h>
+
+namespace {
+
+scene::Scene& sceneOf(test::Driver& d) { return dynamic_cast<scene::Scene&>(d.current()); }
+
+QString okOf(test::Driver& d) { return d.current().control("Command1") ? "Command1" : "command1"; }
+
+// Clicks OK until the scene has played `step`; fails if the scene leaves first.
+void playTo(test::Driver& d, int step)
+{
+    const QString name = d.currentName();
+    for (int guard = 0; guard < 60 && sceneOf(d).step < step; ++guard) {
+        d.click(okOf(d));
+        ASSERT_EQ(d.currentName(), name) << "left before step " << step;
+    }
+    ASSERT_EQ(sceneOf(d).step, step);
+}
+
+QString pictureIn(test::Driver& d, const QString& image) { return d.image(image)->picture().name; }
+
+// A corner of the client area that only the backgrounds cover: the control there is the background in view.
+QString backgroundInView(test::Driver& d) { return d.controlAt(60, 60); }
+
+const QString kName = QStringLiteral("太郎");
+const QString kFace = QStringLiteral("faces/face3.gif");
+const QString A = "portraits/examiner_a.gif", I = "portraits/instructor.gif", C = "portraits/coach.gif",
+              F = "portraits/friend.gif", Boss = "portraits/boss.gif", E = "portraits/elite_guard.gif";
+
+struct Route {
+    const char* scene;
+    int mero3;        // the duel's kills, for the assessment
+    int clicks;       // OK clicks until the next screen shows
+    const char* next;
+    std::vector<int> played; // `step` after each of the first clicks
+};
+
+const Route kRoutes[] = {
+    {"talk4", 0, 44, "lasbos", {2, 3, 4}},
+    {"dasshutsu", 0, 13, "boom", {2, 3, 4}},
+    {"ending", 28, 14, "clear", {1, 2, 3}},
+    {"ending", 0, 14, "ending2", {1, 2, 3}},
+    {"ending2", 0, 22, "Form2", {1, 2, 3}},
+    {"clear", 0, 14, "endroll", {18, 19, 20}}, // step 15 skips to 18
+};
+
+void arrive(test::Driver& d, const Route& r)
+{
+    d.get<scr::Form3>().na = kName;
+    d.get<scr::lasbos>().mero3 = r.mero3;
+    d.jumpTo(r.scene);
+}
+
+TEST(ClosingScenes, EachSceneLeavesOnItsLastClickForTheNextScreen)
+{
+    for (const Route& r : kRoutes) {
+        SCOPED_TRACE(std::string(r.scene) + " to " + r.next);
+        test::Driver d{1, false};
+        arrive(d, r);
+        std::vector<int> played;
+        for (int click = 1; click < r.clicks; ++click) {
+            d.click(okOf(d));
+            ASSERT_EQ(d.currentName(), r.scene) << "click " << click;
+            if (played.size() < r.played.size())
+                played.push_back(sceneOf(d).step);
+        }
+        EXPECT_EQ(played, r.played);
+        d.click(okOf(d));
+        EXPECT_EQ(d.loadedNames(), QStringList{r.next});
+    }
+}
+
+TEST(ClosingScenes, EveryClickBeforeTheLastChangesWhatTheSceneShows)
+{
+    // A click on a number with no step would leave the screen as it was (clear has no steps 16 to 18).
+    for (const Route& r : kRoutes) {
+        SCOPED_TRACE(r.scene);
+        test::Driver d{1, false};
+        arrive(d, r);
+        auto shown = [&] {
+            QStringList s{d.caption("Label1"), d.caption("Label2"), d.caption("Label3")};
+            for (const auto& c : d.current().controls())
+                if (auto* im = dynamic_cast<rt::Image*>(c.get()))
+                    s << (im->visible() ? im->name() + ":" + im->picture().name : QString());
+            return s;
+        };
+        for (int click = 1; click < r.clicks; ++click) {
+            const QStringList before = shown();
+            d.click(okOf(d));
+            EXPECT_NE(shown(), before) << "click " << click;
+        }
+    }
+}
+
+TEST(ClosingScenes, OpeningDisplays)
+{
+    const struct {
+        const char* scene;
+        QString speaker, first, second;
+        QString left, right; // a slot's picture, "" while hidden
+        const char* background;
+    } cases[] = {
+        {"talk4", "", "　敵の施設前", "", "", "", "Image9"},
+        {"dasshutsu", "ボス", "Ugh... Impossible...!", "（ぐっ・・・ば、馬鹿な・・・！）", kFace, Boss, "BK"},
+        {"ending", "", "　帰還", "", "", "", "Image9"},
+        {"ending2", "学校長", "・・・", "なるほど。", "", A, "Image12"},
+        {"clear", "学校長", "・・・", "なるほど。", "", A, "Image12"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scene);
+        test::Driver d{1, false};
+        d.get<scr::Form3>().na = kName;
+        d.get<scr::Form3>().peo = 2;
+        d.jumpTo(c.scene);
+        EXPECT_EQ(d.caption("Label1"), c.speaker);
+        EXPECT_EQ(d.caption("Label2"), c.first);
+        EXPECT_EQ(d.caption("Label3"), c.second);
+        EXPECT_EQ(d.visible("Image1") ? pictureIn(d, "Image1") : QString(), c.left);
+        EXPECT_EQ(d.visible("Image2") ? pictureIn(d, "Image2") : QString(), c.right);
+        EXPECT_EQ(backgroundInView(d), c.background);
+        EXPECT_TRUE(d.visible("Image3")) << "the message panel";
+        EXPECT_EQ(d.caption(okOf(d)), "OK");
+    }
+}
+
+TEST(ClosingScenes, TheLeftSlotHoldsTheFacePickedOnTheApplicationOrTheFirstFace)
+{
+    // Each scene's first step with the player's face on view.
+    const struct {
+        const char* scene;
+        int step;
+    } scenes[] = {{"talk4", 2}, {"dasshutsu", 1}, {"ending", 7}, {"ending2", 3}, {"clear", 20}};
+    for (const auto& s : scenes) {
+        for (int peo = -1; peo <= 2; ++peo) { // -1: no face picked, peo stays at its start value
+            SCOPED_TRACE(std::string(s.scene) + " peo " + std::to_string(peo));
+            test::Driver d{1, false};
+            if (peo >= 0)
+                d.get<scr::Form3>().peo = peo;
+            d.jumpTo(s.scene);
+            const int face = peo < 0 ? 0 : peo;
+            const QString picture = QString("faces/face%1.gif").arg(face + 1);
+            EXPECT_EQ(pictureIn(d, "Image1"), picture) << "given by the load step";
+            playTo(d, s.step);
+            EXPECT_TRUE(d.visible("Image1"));
+            EXPECT_EQ(pictureIn(d, "Image1"), picture);
+            EXPECT_EQ(d.image("Image1")->width(), d.image(QString("Image%1").arg(6 + face))->width());
+        }
+    }
+}
+
+// Who is on the stage after a step: the speaker label, and each slot's picture or "" while hidden.
+struct Beat {
+    const char* scene;
+    int step;
+    QString speaker;
+    QString left, right;
+};
+
+const Beat kBeats[] = {
+    {"talk4", 2, cast::coach, kFace, C},
+    {"talk4", 3, kName, kFace, C},
+    {"talk4", 8, "", kFace, C},
+    {"talk4", 11, "", kFace, ""},
+    {"talk4", 14, "？？？", kFace, ""},
+    {"talk4", 17, "ボス(？)", kFace, ""},
+    {"talk4", 20, cast::coach, kFace, ""}, // over the radio
+    {"talk4", 29, "ザコ衛兵たち", kFace, ""},
+    {"talk4", 31, "エリート衛兵", kFace, E},
+    {"talk4", 33, cast::friendFamily, kFace, F},
+    {"talk4", 34, kName, kFace, F},
+    {"talk4", 39, "", kFace, ""},
+    {"talk4", 40, kName, kFace, ""}, // the boss waits hidden in the right slot
+    {"talk4", 41, "ボス", kFace, Boss},
+    {"talk4", 44, kName, kFace, Boss},
+    {"dasshutsu", 1, "ボス", kFace, Boss},
+    {"dasshutsu", 3, "ボス", kFace, Boss},
+    {"dasshutsu", 4, "ボス", kFace, ""},
+    {"dasshutsu", 5, "", kFace, ""},
+    {"dasshutsu", 6, cast::coach, kFace, C},
+    {"dasshutsu", 7, kName, kFace, C},
+    {"dasshutsu", 13, cast::coach, kFace, C},
+    {"ending", 1, cast::coach, "", C},
+    {"ending", 2, "教官A", "", I},
+    {"ending", 4, cast::coach, "", C},
+    {"ending", 5, "教官A", "", I},
+    {"ending", 6, cast::coach, "", C},
+    {"ending", 7, kName, kFace, C},
+    {"ending", 9, "教官A", kFace, I},
+    {"ending", 10, "学校長", "", A},
+    {"ending", 11, "教官A", "", I},
+    {"ending", 13, "教官A", "", I},
+    {"ending2", 1, "学校長", "", A},
+    {"ending2", 2, cast::friendGiven, "", F},
+    {"ending2", 3, kName, kFace, F},
+    {"ending2", 4, "２人", kFace, F},
+    {"ending2", 5, "", kFace, F},
+    {"ending2", 6, cast::coach, kFace, C},
+    {"ending2", 10, cast::friendGiven, kFace, F},
+    {"ending2", 11, cast::coach, kFace, C},
+    {"ending2", 12, cast::friendGiven, kFace, F},
+    {"ending2", 16, cast::friendGiven, kFace, F},
+    {"ending2", 17, cast::coach, kFace, C},
+    {"ending2", 21, cast::coach, kFace, C},
+    {"clear", 18, "学校長", "", A}, // step 15, then the skip
+    {"clear", 19, cast::friendGiven, "", F},
+    {"clear", 20, kName, kFace, F},
+    {"clear", 22, "", kFace, F},
+    {"clear", 24, cast::coach, kFace, C},
+    {"clear", 26, cast::friendGiven, kFace, F},
+    {"clear", 27, cast::coach, kFace, C},
+    {"clear", 28, cast::friendGiven, F, C}, // the friend faces the coach
+    {"clear", 30, cast::coach, F, C},
+};
+
+TEST(ClosingScenes, SpeakerAndPortraitsFollowTheScript)
+{
+    for (const Beat& b : kBeats) {
+        SCOPED_TRACE(std::string(b.scene) + " step " + std::to_string(b.step));
+        test::Driver d{1, false};
+        d.get<scr::Form3>().na = kName;
+        d.get<scr::Form3>().peo = 2;
+        d.jumpTo(b.scene);
+        playTo(d, b.step);
+        EXPECT_EQ(d.caption("Label1"), b.speaker);
+        EXPECT_EQ(d.visible("Image1") ? pictureIn(d, "Image1") : QString(), b.left);
+        EXPECT_EQ(d.visible("Image2") ? pictureIn(d, "Image2") : QString(), b.right);
+    }
+}
+
+std::vector<int> steps(std::initializer_list<std::pair<int, int>> ranges)
+{
+    std::vector<int> all;
+    for (auto [first, last] : ranges)
+        for (int s = first; s <= last; ++s)
+            all.push_back(s);
+    return all;
+}
+
+TEST(ClosingScenes, BackgroundsChangeAtTheirStepsAndNeverComeBack)
+{
+    // The background in view is the topmost visible one, so one that came back would show here.
+    const struct {
+        const char* scene;
+        std::vector<int> steps;
+        std::vector<std::pair<int, const char*>> from; // from this step on, this background is in view
+    } cases[] = {
+        {"talk4", steps({{1, 44}}), {{1, "Image9"}, {11, "Image13"}, {40, "Image12"}}},
+        {"ending", steps({{0, 13}}), {{0, "Image9"}, {10, "Image12"}}},
+        {"ending2", steps({{0, 21}}), {{0, "Image12"}, {2, "Image13"}, {17, "Image9"}}},
+        {"clear", steps({{14, 14}, {18, 30}}), {{14, "Image12"}, {19, "Image13"}}},
+    };
+    for (const auto& c : cases) {
+        test::Driver d{1, false};
+        d.jumpTo(c.scene);
+        size_t at = 0;
+        for (int step : c.steps) {
+            SCOPED_TRACE(std::string(c.scene) + " step " + std::to_string(step));
+            playTo(d, step);
+            if (at + 1 < c.from.size() && step >= c.from[at + 1].first)
+                ++at;
+            EXPECT_EQ(backgroundInView(d), c.from[at].second);
+        }
+    }
+}
+
+TEST(ClosingScenes, TheBossWaitsHiddenInTheRightSlotUntilHeSpeaks)
+{
+    test::Driver d{1, false};
+    d.jumpTo("talk4");
+    playTo(d, 40);
+    EXPECT_EQ(pictureIn(d, "Image2"), Boss);
+    EXPECT_FALSE(d.visible("Image2"));
+    playTo(d, 41);
+    EXPECT_TRUE(d.visible("Image2"));
+}
+
+TEST(ClosingScenes, TheAssessmentPicksTheEndingByKillsMinusHits)
+{
+    const struct {
+        int mero3, dame3;
+        const char* next;
+    } cases[] = {
+        {28, 0, "clear"},        {27, 0, "ending2"},       {30, 2, "clear"},   {29, 2, "ending2"},
+        {0, 0, "ending2"},       {0, 5, "ending2"},        {3, 40, "ending2"}, // negative scores
+        {100000, 0, "clear"},    // a 16-bit score would wrap to a negative number here
+        {40000, 5000, "clear"},  {INT_MAX, 0, "clear"},    {0, INT_MAX, "ending2"},
+        {INT_MAX, INT_MAX, "ending2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.mero3) + " - " + std::to_string(c.dame3));
+        test::Driver d{1, false};
+        d.get<scr::lasbos>().mero3 = c.mero3;
+        d.get<scr::lasbos>().dame3 = c.dame3;
+        d.jumpTo<scr::ending>();
+        EXPECT_EQ(d.get<scr::ending>().score, qint64(c.mero3) - c.dame3);
+        for (int click = 1; click <= 14; ++click)
+            d.click("command1");
+        EXPECT_EQ(d.loadedNames(), QStringList{c.next});
+    }
+}
+
+TEST(ClosingScenes, TheRecordReadsTheNameAndBothCountsAsPlainDecimals)
+{
+    const struct {
+        int mero3, dame3;
+        const char *kills, *hits;
+    } cases[] = {{30, 2, "30", "2"}, {0, 0, "0", "0"}, {123456, 7890, "123456", "7890"}, {INT_MAX, 9, "2147483647", "9"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kills);
+        test::Driver d{1, false};
+        d.get<scr::Form3>().na = kName;
+        d.get<scr::lasbos>().mero3 = c.mero3;
+        d.get<scr::lasbos>().dame3 = c.dame3;
+        d.jumpTo<scr::ending>();
+        playTo(d, 11);
+        EXPECT_EQ(d.caption("Label2"), kName);
+        EXPECT_EQ(d.caption("Label3"), "はこれまでの訓練において敵を…");
+        playTo(d, 12);
+        EXPECT_EQ(d.caption("Label2"), c.kills);
+        EXPECT_EQ(d.caption("Label3"), "倒し、");
+        playTo(d, 13);
+        EXPECT_EQ(d.caption("Label2"), c.hits);
+        EXPECT_EQ(d.caption("Label3"), "回ダメージを受けました");
+    }
+}
+
+TEST(ClosingScenes, TheEscapeRaisesTheCheckpointOnceAsItLoads)
+{
+    for (int before : {0, 2}) {
+        test::Driver d{1, false};
+        d.get<scr::game>().continue_ = before;
+        d.jumpTo("dasshutsu");
+        EXPECT_EQ(d.get<scr::game>().continue_, before + 1);
+        for (int click = 1; click < 13; ++click)
+            d.click("command1");
+        EXPECT_EQ(d.get<scr::game>().continue_, before + 1) << "the clicks leave it alone";
+        d.click("command1");
+        EXPECT_EQ(d.loadedNames(), QStringList{"boom"});
+    }
+}
+
+TEST(ClosingScenes, ThePlayersNameIsShownExactlyAsEnteredAndEmptyWhenThereIsNone)
+{
+    // Where the name stands alone: the label it fills, and the fixed second line beside it.
+    const struct {
+        const char* scene;
+        int step;
+        const char* label;
+        const char* second; // nullptr: not fixed
+    } places[] = {
+        {"talk4", 3, "Label1", nullptr},         {"talk4", 33, "Label2", "大丈夫か？"},
+        {"dasshutsu", 7, "Label1", nullptr},     {"ending", 11, "Label2", "はこれまでの訓練において敵を…"},
+        {"ending2", 6, "Label2", "の部屋だろ！？"}, {"ending2", 16, "Label2", "　・・・"},
+        {"clear", 20, "Label1", nullptr},
+    };
+    const QString names[] = {QString(), QStringLiteral("<b>太郎</b>&amp;"), QStringLiteral("😀 ｱｲｳ")};
+    for (const auto& p : places) {
+        for (const QString& name : names) {
+            SCOPED_TRACE(std::string(p.scene) + " step " + std::to_string(p.step) + " " + name.toStdString());
+            test::Driver d{1, false};
+            d.get<scr::Form3>().na = name;
+            d.jumpTo(p.scene);
+            playTo(d, p.step);
+            EXPECT_EQ(d.caption(p.label), name);
+            auto* label = static_cast<QLabel*>(d.label(p.label)->widget());
+            EXPECT_EQ(label->textFormat(), Qt::PlainText);
+            EXPECT_EQ(label->text(), name);
+            if (p.second)
+                EXPECT_EQ(d.caption("Label3"), p.second);
+        }
+    }
+}
+
+TEST(ClosingScenes, ThePlayersBrokenEnglishReadsExactly)
+{
+    test::Driver d{1, false};
+    d.jumpTo("talk4");
+    playTo(d, 42);
+    EXPECT_EQ(d.caption("Label2"), "ﾏｲ ﾈｲﾑ ｲｽﾞ･･･");
+    EXPECT_EQ(d.caption("Label3"), "");
+}
+
+} // namespace
