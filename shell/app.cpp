@@ -1,7 +1,9 @@
 #include "app.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFont>
+#include <QIcon>
 #include <QStyleFactory>
 
 namespace rt {
@@ -10,7 +12,11 @@ void setUpApplication(QApplication& app)
 {
     QApplication::setApplicationName(QStringLiteral("taskstopper"));
     QApplication::setApplicationDisplayName(QStringLiteral("タスク・ストッパ"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("taskstopper"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(GAME_APP_ID)); // the installed .desktop entry
+    QIcon icon; // every window's icon, one drawing per size
+    for (const QString& file : QDir(QStringLiteral(":/icon")).entryList(QDir::Files))
+        icon.addFile(QStringLiteral(":/icon/") + file);
+    QApplication::setWindowIcon(icon);
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     // The layouts are designed for a Japanese proportional gothic; without a substitution Qt would draw
     // Japanese in a fixed-width face.

@@ -1,0 +1,117 @@
+// What the desktop learns about the game: the .desktop entry and the AppStream metainfo it installs, and
+// the icon every window carries. (The installed file layout itself is checked by install_check.cmake.)
+#include "driver.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QMap>
+#include <QWidget>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kBinary = QStringLiteral("taskstopper");
+
+QString appId() { return QGuiApplication::desktopFileName(); }
+
+QString dataFile(const QString& name)
+{
+    return QStringLiteral(GAME_SOURCE_DIR "/data/") + name;
+}
+
+// The [Desktop Entry] group as key -> value; malformed lines are collected under the key "!".
+QMap<QString, QString> readDesktopEntry(const QString& path)
+{
+    QMap<QString, QString> keys;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return keys;
+    const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+    bool inEntry = false;
+    for (const QString& line : lines) {
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        if (line.startsWith(QLatin1Char('['))) {
+            inEntry = line == QLatin1String("[Desktop Entry]");
+            continue;
+        }
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (!inEntry || eq <= 0 || keys.contains(line.left(eq)))
+            keys[QStringLiteral("!")] += line + QLatin1Char('\n');
+        else
+            keys[line.left(eq)] = line.mid(eq + 1);
+    }
+    return keys;
+}
+
+TEST(Desktop, EntryStartsTheGameUnderItsIconInBothLanguages)
+{
+    ASSERT_FALSE(appId().isEmpty());
+    const auto e = readDesktopEntry(dataFile(appId() + QStringLiteral(".desktop")));
+    ASSERT_FALSE(e.isEmpty()) << "no entry named after the id the windows report";
+    EXPECT_FALSE(e.contains("!")) << e.value("!").toStdString();
+    EXPECT_EQ(e.value("Type"), "Application");
+    EXPECT_EQ(e.value("Exec"), kBinary);
+    EXPECT_EQ(e.value("Icon"), appId());
+    EXPECT_EQ(e.value("Terminal"), "false");
+    EXPECT_EQ(e.value("StartupWMClass"), kBinary) << "X11 desktops match the windows by their class";
+    EXPECT_EQ(e.value("Name[ja]"), QApplication::applicationDisplayName());
+    for (const char* key : {"Name", "Comment", "Comment[ja]", "GenericName", "GenericName[ja]"})
+        EXPECT_FALSE(e.value(key).isEmpty()) << key;
+    EXPECT_TRUE(e.value("Categories").endsWith(';'));
+    EXPECT_TRUE(e.value("Categories").split(';').contains("Game"));
+}
+
+TEST(Desktop, MetainfoNamesTheSameIdEntryAndProgram)
+{
+    QFile f(dataFile(appId() + QStringLiteral(".metainfo.xml")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&f);
+    const QStringList leaves = {"id", "name", "launchable", "binary", "lang"};
+    QMap<QString, QString> seen; // leaf element, with its language -> its text
+    QString type;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("component"))
+            type = xml.attributes().value("type").toString();
+        if (!leaves.contains(xml.name()))
+            continue;
+        const QString lang = xml.attributes().value("xml:lang").toString();
+        seen[xml.name().toString() + (lang.isEmpty() ? QString() : '[' + lang + ']')] = xml.readElementText();
+    }
+    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(type, "desktop-application");
+    EXPECT_EQ(seen.value("id"), appId());
+    EXPECT_EQ(seen.value("launchable"), appId() + ".desktop");
+    EXPECT_EQ(seen.value("binary"), kBinary);
+    EXPECT_EQ(seen.value("name[ja]"), QApplication::applicationDisplayName());
+    EXPECT_EQ(seen.value("lang"), "ja");
+}
+
+TEST(Desktop, EveryWindowCarriesTheIconAtEachDrawnSize)
+{
+    const QStringList files = QDir(":/icon").entryList(QDir::Files);
+    QList<QSize> drawn;
+    for (const QString& file : files) {
+        const QImage img(":/icon/" + file);
+        const int size = QFileInfo(file).baseName().toInt();
+        EXPECT_EQ(img.size(), QSize(size, size)) << file.toStdString();
+        EXPECT_LT(qAlpha(img.pixel(0, 0)), 16) << file.toStdString() << ": the rounded corners are see-through";
+        drawn << img.size();
+    }
+    for (int size : {16, 32, 48, 256})
+        EXPECT_TRUE(drawn.contains(QSize(size, size))) << size;
+
+    const QIcon icon = QApplication::windowIcon();
+    EXPECT_EQ(icon.availableSizes().size(), drawn.size());
+    test::Driver d;
+    QWidget* w = d.current().window();
+    EXPECT_EQ(w->windowIcon().cacheKey(), icon.cacheKey());
+    EXPECT_EQ(w->windowIcon().pixmap(16, 16).toImage().pixelColor(8, 8), QImage(":/icon/16.png").pixelColor(8, 8));
+}
+
+} // namespace
