@@ -24,7 +24,8 @@ Layout Form3::layout()
         button(Command1, "Command1", "記入", 4200, 1440, 735, 375).click([this] { Command1_Click(); }),
         image(face, "face", {}, 1800, 3120, 1095, 1215),
         label(Label6, "Label6", {}, 1320, 1440, 2655, 375).font(18).backColor(white),
-        label(Label4, "Label4", "顔を選んでください", 1200, 4680, 2535, 375).hidden().font(15.75).backColor(white),
+        // 15 twips wider than designed: in the substituted gothic the last character would wrap out of sight.
+        label(Label4, "Label4", "顔を選んでください", 1200, 4680, 2550, 375).hidden().font(15.75).backColor(white),
         label(Label1, "Label1", "入隊申込書", 1560, 240, 2775, 495).font(26.25, true).backColor(white),
         image(Image3, "Image3", "faces/face3.gif", 3480, 5160, 1080, 1170).hidden().click([this] { pickFace(Image3, 2); }),
         image(Image2, "Image2", "faces/face2.gif", 2160, 5160, 960, 1155).hidden().click([this] { pickFace(Image2, 1); }),

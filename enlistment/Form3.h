@@ -11,8 +11,8 @@ public:
     Form form() const override;
 
     // Longest name the prompt takes, in UTF-16 units: seven full-width characters fill the name field
-    // (Label6, 18 pt) without being cut. Where a later label is narrower, the name is cut at its edge:
-    // a scene's speaker label shows four full-width characters, the stages' name labels four or five.
+    // (Label6, 18 pt) without being cut, and the scenes' speaker label is as wide. The stages' name
+    // labels are narrower and cut a long name at their edge (four or five full-width characters show).
     static constexpr int kMaxName = 7;
 
     // The name as the game keeps it: one line of plain text of at most kMaxName units, without control

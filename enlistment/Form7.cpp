@@ -17,11 +17,12 @@ Layout Form7::layout()
         button(Command3, "Command3", "完了", 4200, 3480, 735, 375).click([this] { show<talk3>(); }),
         button(Command1, "Command1", "記入", 4200, 1800, 735, 375).click([this] { openClothes(); }),
         button(Command2, "Command2", "記入", 4200, 2640, 735, 375).click([this] { openGuns(); }),
-        label(Label10, "Label10", "プラスチックBB弾銃", 1200, 5760, 3015, 375).hidden().font(18).transparentBack()
+        // Label10 and Label8 are 15 and 60 twips wider than designed: the substituted gothic sets them wider.
+        label(Label10, "Label10", "プラスチックBB弾銃", 1200, 5760, 3030, 375).hidden().font(18).transparentBack()
             .click([this] { pickGun(Label10); }),
         label(Label9, "Label9", "高精度ショトガン", 2520, 5040, 2655, 375).hidden().font(18).transparentBack()
             .click([this] { pickGun(Label9); }),
-        label(Label8, "Label8", "AT-51", 960, 5040, 975, 375).hidden().font(18).transparentBack()
+        label(Label8, "Label8", "AT-51", 960, 5040, 1035, 375).hidden().font(18).transparentBack()
             .click([this] { pickGun(Label8); }),
         label(Label5, "Label5", "黒服", 2520, 3960, 735, 375).hidden().font(18).transparentBack()
             .click([this] { pickClothes(Label5); }),

@@ -60,8 +60,8 @@
 // Image7, Image8) copied into the left slot, which stays hidden; then the script's opening actions.
 //
 // Sizes that fit (IPAPGothic, checked by tests/scene_data_test.cpp against every literal): the speaker
-// label (18 pt bold, 1575 twips) holds four full-width characters; a line (15.75 pt bold) about 22 in
-// 6975 twips and 25 in 7935 twips.
+// label (18 pt bold) holds seven full-width characters; a line (15.75 pt bold) about 22 in 6975 twips and
+// 25 in 7935 twips.
 
 #include "scenes/cast.h"
 #include "shell/screen.h"
@@ -143,6 +143,12 @@ struct Action {
     Text speaker, first, second;
     int amount = 0;
 };
+
+// The speaker label is 1575 twips wide in the game's tables, which in this gothic cuts the longest role
+// names ("ザコ衛兵たち", "エリート衛兵") and any player's name of more than four full-width characters.
+// It is as wide as the enlistment application's name field instead, so every speaker shows whole; the
+// label is transparent and nothing lies to its right on the panel but the OK button, far off.
+inline constexpr int kSpeakerWidth = 2550;
 
 // Control names shared by every scene.
 inline constexpr char kLeftSlot[] = "Image1";

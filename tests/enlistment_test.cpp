@@ -3,10 +3,23 @@
 
 #include "enlistment/Form3.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <gtest/gtest.h>
 
 namespace {
+
+// Every caption of the screen, hidden ones included, fits its label on one line.
+void expectCaptionsFit(test::Driver& d)
+{
+    for (const auto& c : d.current().controls()) {
+        auto* l = dynamic_cast<rt::Label*>(c.get());
+        if (!l)
+            continue;
+        EXPECT_LE(QFontMetricsF(l->widget()->font()).horizontalAdvance(l->caption()), l->widget()->width())
+            << l->name().toStdString() << ' ' << l->caption().toStdString();
+    }
+}
 
 struct Application : ::testing::Test {
     test::Driver d;
@@ -35,6 +48,7 @@ TEST_F(Application, OpensWithAnEmptyNameAndNoFaceAndTheChoiceClosed)
     EXPECT_TRUE(d.image("face")->picture().isNull());
     for (const char* hidden : {"Label4", "Image1", "Image2", "Image3"})
         EXPECT_FALSE(d.visible(hidden)) << hidden;
+    expectCaptionsFit(d);
 }
 
 TEST_F(Application, TheNameGoesIntoTheProfileTheFieldAndTheClipboardAndALaterOneReplacesIt)
@@ -65,8 +79,7 @@ TEST_F(Application, ALongestNameFitsTheNameFieldWhole)
     const QString longest(scr::Form3::kMaxName, QChar(u'鬱'));
     enterName(longest + "末尾");
     EXPECT_EQ(form().na, longest);
-    auto* field = static_cast<QLabel*>(d.label("Label6")->widget());
-    EXPECT_LE(field->fontMetrics().horizontalAdvance(longest), field->width());
+    expectCaptionsFit(d);
 }
 
 TEST_F(Application, OddNamesAreKeptAsOneLineOfPlainText)
@@ -178,6 +191,7 @@ TEST_F(Equipment, OpensWithEmptyFieldsAndBothListsClosed)
     EXPECT_EQ(d.caption("Label7"), "");
     for (const char* hidden : {"Label4", "Label5", "Label8", "Label9", "Label10"})
         EXPECT_FALSE(d.visible(hidden)) << hidden;
+    expectCaptionsFit(d);
 }
 
 TEST_F(Equipment, APickFillsItsRowAndClosesItsListAndALaterPickReplacesIt)

@@ -1,0 +1,168 @@
+// Checks over every scene's script as data: where it leads, which steps can play, what it names, and
+// whether its texts fit their labels.
+#include "driver.h"
+
+#include "enlistment/Form3.h"
+#include "scenes/scene.h"
+
+#include <QFile>
+#include <QFontMetricsF>
+#include <QSet>
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace {
+
+// The scene screens as the screen graph has them.
+struct Node {
+    const char* scene;
+    std::optional<int> start; // `step` set by the load step
+    int last;
+    QStringList next; // the screens the last step may show
+};
+
+const Node kGraph[] = {
+    {"talk", std::nullopt, 11, {"game"}},
+    {"talk2", std::nullopt, 27, {"Form7"}},
+    {"gaov2", std::nullopt, 6, {"Form2"}},
+    {"talk3", 0, 18, {"game2"}},
+    {"Form8", 0, 18, {"mission2"}},
+    {"mission2", 0, 25, {"game3"}},
+    {"talk4", 1, 45, {"lasbos"}},
+    {"dasshutsu", 1, 14, {"boom"}},
+    {"ending", std::nullopt, 14, {"clear", "ending2"}},
+    {"ending2", std::nullopt, 22, {"Form2"}},
+    {"clear", 14, 31, {"endroll"}},
+};
+
+QSet<QString> manifest()
+{
+    QFile f(QStringLiteral(":/assets/manifest.tsv")); // embedded with the pictures
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
+    QSet<QString> names;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (!line.isEmpty() && !line.startsWith('#'))
+            names.insert(QString::fromUtf8(line.split('\t').first()));
+    return names;
+}
+
+// Each scene of the graph that is built on the scene player, loaded, with the test body run on it.
+template <class F> int forEachScene(F&& check)
+{
+    int scenes = 0;
+    for (const Node& n : kGraph) {
+        test::Driver d{1, false};
+        auto* s = dynamic_cast<scene::Scene*>(d.game().screen(n.scene));
+        if (!s)
+            continue; // still a placeholder screen
+        ++scenes;
+        SCOPED_TRACE(n.scene);
+        d.jumpTo(n.scene);
+        check(d, n, *s);
+    }
+    return scenes;
+}
+
+TEST(SceneData, EachLastStepLeadsWhereTheScreenGraphSays)
+{
+    const int scenes = forEachScene([](test::Driver& d, const Node& n, scene::Scene& s) {
+        const scene::Script& script = s.script();
+        EXPECT_EQ(script.start, n.start);
+        EXPECT_EQ(script.last, n.last);
+        EXPECT_TRUE(n.next.contains(script.exit.screen(d.game()).name())) << script.exit.screen(d.game()).name().toStdString();
+        EXPECT_EQ(script.find(n.last), nullptr) << "the last step only shows the next screen";
+    });
+    EXPECT_GE(scenes, 6);
+}
+
+TEST(SceneData, EveryStepOfAScriptCanPlay)
+{
+    // Walks the clicks as the player does: a step inside a skipped range, or past the last, never plays.
+    forEachScene([](test::Driver&, const Node&, scene::Scene& s) {
+        const scene::Script& script = s.script();
+        QSet<int> played;
+        int step = script.start.value_or(0);
+        while (++step < script.last) {
+            const scene::Step* st = script.find(step);
+            if (!st)
+                continue;
+            played.insert(step);
+            for (const scene::Action& a : st->actions)
+                if (a.kind == scene::Action::Kind::Skip)
+                    step += a.amount;
+        }
+        int previous = 0;
+        for (const scene::Step& st : script.steps) {
+            EXPECT_TRUE(played.contains(st.number)) << "step " << st.number << " never plays";
+            EXPECT_GT(st.number, previous) << "steps in order, each once";
+            previous = st.number;
+        }
+    });
+}
+
+TEST(SceneData, EveryPictureIsInTheManifestAndEveryNamedImageIsOnTheScreen)
+{
+    const QSet<QString> pictures = manifest();
+    forEachScene([&](test::Driver& d, const Node&, scene::Scene& s) {
+        for (const auto& c : s.controls())
+            if (auto* im = dynamic_cast<rt::Image*>(c.get()); im && !im->picture().name.isEmpty())
+                EXPECT_TRUE(pictures.contains(im->picture().name)) << im->picture().name.toStdString();
+        for (const char* face : {"Image6", "Image7", "Image8"})
+            EXPECT_TRUE(d.image(face)->picture().name.startsWith("faces/")) << face;
+        std::vector<scene::Action> actions = s.script().opening;
+        for (const scene::Step& st : s.script().steps)
+            actions.insert(actions.end(), st.actions.begin(), st.actions.end());
+        for (const scene::Action& a : actions) {
+            for (const QString& name : {a.target, a.source}) {
+                if (name.isEmpty())
+                    continue;
+                EXPECT_NE(dynamic_cast<rt::Image*>(s.control(name)), nullptr) << name.toStdString() << " is no image here";
+            }
+            if (a.kind == scene::Action::Kind::Copy && s.control(a.source))
+                EXPECT_FALSE(d.image(a.source)->picture().isNull()) << a.source.toStdString() << " holds no picture";
+        }
+    });
+}
+
+TEST(SceneData, EveryTextFitsItsLabelOnOneLine)
+{
+    forEachScene([](test::Driver& d, const Node&, scene::Scene& s) {
+        auto fits = [&](const char* label, const QString& text) {
+            QWidget* w = d.label(label)->widget();
+            EXPECT_LE(QFontMetricsF(w->font()).horizontalAdvance(text), w->width()) << label << ' ' << text.toStdString();
+        };
+        for (const char* label : {"Label1", "Label2", "Label3"})
+            fits(label, d.caption(label));
+        fits("Label1", QString(scr::Form3::kMaxName, QChar(u'鬱'))); // the longest player's name
+        std::vector<scene::Action> actions = s.script().opening;
+        for (const scene::Step& st : s.script().steps)
+            actions.insert(actions.end(), st.actions.begin(), st.actions.end());
+        for (const scene::Action& a : actions) {
+            if (a.kind != scene::Action::Kind::Say)
+                continue;
+            if (auto t = a.speaker.literal())
+                fits("Label1", *t);
+            if (auto t = a.first.literal())
+                fits("Label2", *t);
+            if (auto t = a.second.literal())
+                fits("Label3", *t);
+        }
+    });
+}
+
+TEST(SceneData, TextsReadFromTheGameAreTheNameAsTypedAndPlainDecimals)
+{
+    test::Driver d{1, false};
+    d.get<scr::Form3>().na = "<i>名</i>";
+    EXPECT_EQ(scene::Text(scene::player).resolve(d.game()), "<i>名</i>");
+    int value = 0;
+    const scene::Text counted = scene::count([&](rt::Game&) { return value; });
+    for (int v : {0, 7, 30, 32767, 40000, -5}) {
+        value = v;
+        EXPECT_EQ(counted.resolve(d.game()), QString::number(v));
+    }
+    EXPECT_FALSE(counted.literal());
+    EXPECT_EQ(scene::Text("固定").literal(), QString("固定"));
+}
+
+} // namespace
