@@ -91,6 +91,7 @@ TEST(SceneData, EveryStepOfAScriptCanPlay)
                 if (a.kind == scene::Action::Kind::Skip)
                     step += a.amount;
         }
+        EXPECT_EQ(step, script.last) << "a skip must not jump over the last step";
         int previous = 0;
         for (const scene::Step& st : script.steps) {
             EXPECT_TRUE(played.contains(st.number)) << "step " << st.number << " never plays";
