@@ -384,6 +384,33 @@ TEST(ClosingScenes, ThePlayersNameIsShownExactlyAsEnteredAndEmptyWhenThereIsNone
     }
 }
 
+TEST(ClosingScenes, EverySpeakerAndLineShowsWholeOnOneLine)
+{
+    // The longest name the application takes, and role names wider than the speaker label's layout box.
+    const QString longest = QStringLiteral("寿限無寿限無寿");
+    ASSERT_EQ(longest.size(), scr::Form3::kMaxName);
+    for (const Route& r : kRoutes) {
+        test::Driver d{1, false};
+        d.get<scr::Form3>().na = longest;
+        d.get<scr::lasbos>().mero3 = INT_MAX;
+        d.get<scr::lasbos>().dame3 = INT_MAX;
+        d.jumpTo(r.scene);
+        const QRect ok = d.button(okOf(d))->widget()->geometry();
+        for (int click = 0; click < r.clicks; ++click) {
+            if (click > 0)
+                d.click(okOf(d));
+            SCOPED_TRACE(std::string(r.scene) + " step " + std::to_string(sceneOf(d).step));
+            for (const char* name : {"Label1", "Label2", "Label3"}) {
+                auto* label = static_cast<QLabel*>(d.label(name)->widget());
+                EXPECT_EQ(label->heightForWidth(label->width()), label->heightForWidth(QWIDGETSIZE_MAX))
+                    << name << " wraps: " << label->text().toStdString();
+                EXPECT_LE(label->geometry().right(), d.current().window()->width()) << name;
+            }
+            EXPECT_LT(d.label("Label1")->widget()->geometry().right(), ok.left()) << "the speaker runs under OK";
+        }
+    }
+}
+
 TEST(ClosingScenes, ThePlayersBrokenEnglishReadsExactly)
 {
     test::Driver d{1, false};
