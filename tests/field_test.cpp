@@ -125,8 +125,10 @@ TEST_F(Field, TheBriefingHoldsTheKeysUntilItsButtonGoesThenTheStartOpensTheBattl
         lines << d.caption("Label9");
     }
     EXPECT_EQ(lines.removeDuplicates(), 0) << lines.join('|').toStdString();
-    for (const char* c : {"Image1", "Image2", "Label9", "Command1", "Label5", "Label8", "Label15"})
-        EXPECT_EQ(d.visible(c), QString(c) != "Label5" && QString(c) != "Label8" && QString(c) != "Label15") << c;
+    for (const char* c : {"Image1", "Image2", "Label9", "Command1"})
+        EXPECT_TRUE(d.visible(c)) << c;
+    for (const char* c : {"Label5", "Label8", "Label15"})
+        EXPECT_FALSE(d.visible(c)) << c;
 
     d.click("Command1");
     for (const char* c : {"Image1", "Image2", "Label9", "Command1"})
