@@ -352,6 +352,41 @@ TEST(ClosingScenes, TheEscapeRaisesTheCheckpointOnceAsItLoads)
     }
 }
 
+TEST(ClosingScenes, FromTheEscapeTheBadEndingOffersOnlyQuittingAndTheGoodOneTheStaffRoll)
+{
+    const struct {
+        int mero3, dame3;
+        const char* ending;
+        int clicks;
+        const char* last;
+    } routes[] = {{20, 3, "ending2", 22, "Form2"}, {35, 7, "clear", 14, "endroll"}};
+    for (const auto& r : routes) {
+        SCOPED_TRACE(r.ending);
+        test::Driver d{1, false};
+        d.get<scr::game>().continue_ = 2; // as the gunfight's load leaves it
+        d.get<scr::lasbos>().mero3 = r.mero3;
+        d.get<scr::lasbos>().dame3 = r.dame3;
+        d.jumpTo("dasshutsu");
+        for (int click = 1; click <= 13; ++click)
+            d.click("command1");
+        ASSERT_EQ(d.currentName(), "boom");
+        d.tick("Timer1", 1000);
+        ASSERT_EQ(d.currentName(), "ending");
+        for (int click = 1; click <= 14; ++click)
+            d.click("command1");
+        ASSERT_EQ(d.loadedNames(), QStringList{r.ending});
+        for (int click = 1; click <= r.clicks; ++click)
+            d.click("command1");
+        ASSERT_EQ(d.loadedNames(), QStringList{r.last});
+        if (QString(r.last) == "Form2") {
+            EXPECT_EQ(d.get<scr::game>().continue_, 3);
+            d.tick("Timer1", 1000);
+            EXPECT_TRUE(d.visible("Command1")) << "quit";
+            EXPECT_FALSE(d.visible("Command2")) << "no Continue";
+        }
+    }
+}
+
 TEST(ClosingScenes, ThePlayersNameIsShownExactlyAsEnteredAndEmptyWhenThereIsNone)
 {
     // Where the name stands alone: the label it fills, and the fixed second line beside it.
