@@ -15,6 +15,8 @@ QString DesktopPlatform::prompt(QWidget* parent, const QString& text, const QStr
     dialog.setLabelText(text);
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setTextValue(QString());
+    dialog.setOkButtonText(QStringLiteral("OK"));
+    dialog.setCancelButtonText(QStringLiteral("キャンセル"));
     if (auto* edit = dialog.findChild<QLineEdit*>())
         edit->setMaxLength(maxLength);
     if (dialog.exec() != QDialog::Accepted)

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -246,6 +247,11 @@ TEST(DesktopPrompt, GivesTheTextTypedLimitedToItsLength)
 {
     const QString typed = answerPrompt([](QWidget* dialog) {
         EXPECT_EQ(dialog->windowTitle(), "名前入力");
+        QStringList buttons;
+        for (auto* b : dialog->findChildren<QPushButton*>())
+            buttons << b->text().remove('&');
+        buttons.sort();
+        EXPECT_EQ(buttons, (QStringList{"OK", "キャンセル"}));
         QTest::keyClicks(dialog->focusWidget(), "Taro Yamada-san");
         QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
     });
