@@ -1,0 +1,220 @@
+// Whole games played through real clicks and keys in virtual time: both endings, the failed exam, losses
+// continued and then won, the lost duel, and the close box on every screen. Each route follows the
+// checkpoint and the running counts; the playthrough checks after every event that exactly one screen
+// is loaded, and records the screens reached.
+#include "driver.h"
+#include "playthrough.h"
+
+#include "enlistment/Form3.h"
+#include "stages/game.h"
+#include "stages/game2.h"
+#include "stages/game3.h"
+#include "stages/lasbos.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Counts {
+    int kills, hits;
+    bool operator==(const Counts&) const = default;
+    friend std::ostream& operator<<(std::ostream& os, const Counts& c)
+    {
+        return os << c.kills << " kills, " << c.hits << " hits";
+    }
+};
+
+struct Route : ::testing::Test {
+    test::Driver d;
+    test::Playthrough p{d};
+
+    Counts field() { return {d.get<scr::game2>().mero, d.get<scr::game2>().dame}; }
+    Counts gunfight() { return {d.get<scr::game3>().meron2, d.get<scr::game3>().damei2}; }
+    Counts duel() { return {d.get<scr::lasbos>().mero3, d.get<scr::lasbos>().dame3}; }
+
+    // The prologue, the title and the application, on to the exam briefing.
+    void enlist()
+    {
+        EXPECT_EQ(p.clickThroughScene(), 5); // Form1
+        p.startGame();
+        p.enlist("ユウキ", 2);
+        EXPECT_EQ(d.get<scr::Form3>().na, "ユウキ");
+        EXPECT_EQ(d.get<scr::Form3>().peo, 2);
+        ASSERT_EQ(p.screen(), "talk");
+    }
+    // On to the first mission briefing: the exam passed and the equipment requested.
+    void passTheExam()
+    {
+        enlist();
+        EXPECT_EQ(p.clickThroughScene(), 11); // talk
+        EXPECT_EQ(p.checkpoint(), 0);
+        p.passExam();
+        EXPECT_EQ(p.clickThroughScene(), 26); // talk2
+        p.requestEquipment();
+        ASSERT_EQ(p.screen(), "talk3");
+    }
+    // A mission briefing's clicks; its last loads the stage.
+    void briefing(int clicks, int checkpoint)
+    {
+        EXPECT_EQ(p.clickThroughScene(), clicks);
+        EXPECT_EQ(p.checkpoint(), checkpoint) << "on arrival at " << p.screen().toStdString();
+    }
+    // From the field battle's return to the boss duel, with the gunfight's hidden target steered.
+    void toTheDuel(int target)
+    {
+        EXPECT_EQ(p.clickThroughScene(), 18); // Form8
+        p.steerGunfightTarget(target);
+        briefing(25, 2); // mission2
+        EXPECT_EQ(gunfight(), field()) << "the gunfight starts from the field battle's totals";
+        p.winGunfight();
+        EXPECT_EQ(p.clickThroughScene(), 44); // talk4
+        EXPECT_EQ(duel(), gunfight());
+    }
+    // From the won duel to the assessment's choice.
+    void escapeAndReport()
+    {
+        EXPECT_EQ(p.clickThroughScene(), 13); // dasshutsu
+        EXPECT_EQ(p.checkpoint(), 3);
+        p.watchExplosion();
+        EXPECT_EQ(p.clickThroughScene(), 14); // ending
+    }
+    // The game over: which buttons it offers at which checkpoint.
+    void expectGameOver(int checkpoint, bool offersContinue)
+    {
+        ASSERT_EQ(p.screen(), "Form2");
+        EXPECT_EQ(p.checkpoint(), checkpoint);
+        p.waitForGameOver();
+        EXPECT_EQ(d.visible("Command2"), offersContinue);
+        EXPECT_EQ(d.visible("Command3"), offersContinue);
+        EXPECT_EQ(d.visible("Command1"), !offersContinue) << "the middle 終了 stands alone";
+    }
+};
+
+const QStringList kToTheFirstMission = {"Form1", "start", "Form3", "talk", "game", "talk2", "Form7", "talk3", "game2"};
+const QStringList kToTheAssessment = {"Form8", "mission2", "game3", "talk4", "lasbos", "dasshutsu", "boom", "ending"};
+
+TEST_F(Route, TheGoodEndingRunsFromThePrologueToTheStaffRollWhoseEndButtonEndsTheGame)
+{
+    passTheExam();
+    briefing(18, 1); // talk3
+    p.winFieldBattle({.kills = 3, .hits = 1});
+    EXPECT_EQ(field(), (Counts{3, 1}));
+    toTheDuel(15);
+    EXPECT_EQ(gunfight(), (Counts{18, 1}));
+    p.winDuel();
+    EXPECT_EQ(duel(), (Counts{29, 1})) << "28 is above the line";
+    escapeAndReport();
+    EXPECT_EQ(p.clickThroughScene(), 14); // clear
+    p.watchStaffRoll();
+    EXPECT_EQ(d.caption("Command1"), "終わり");
+    p.click("Command1");
+    EXPECT_TRUE(d.ended());
+    EXPECT_EQ(p.trail(), (kToTheFirstMission + kToTheAssessment + QStringList{"clear", "endroll"}));
+}
+
+TEST_F(Route, TheBadEndingOneWrongAnswerShortLeadsToAGameOverWithOnlyQuit)
+{
+    passTheExam();
+    briefing(18, 1);
+    p.winFieldBattle({.kills = 3, .hits = 1});
+    toTheDuel(15);
+    p.winDuel(1);
+    EXPECT_EQ(duel(), (Counts{29, 2})) << "27 is not above the line";
+    escapeAndReport();
+    EXPECT_EQ(p.clickThroughScene(), 22); // ending2
+    expectGameOver(3, false);
+    p.quitGame();
+    EXPECT_TRUE(d.ended());
+    EXPECT_EQ(p.trail(), (kToTheFirstMission + kToTheAssessment + QStringList{"ending2", "Form2"}));
+}
+
+TEST_F(Route, AFailedExamEndsInAGameOverWithOnlyQuit)
+{
+    enlist();
+    EXPECT_EQ(p.clickThroughScene(), 11); // talk
+    p.failExam();
+    EXPECT_EQ(p.clickThroughScene(), 6); // gaov2
+    expectGameOver(0, false);
+    p.quitGame();
+    EXPECT_TRUE(d.ended());
+    EXPECT_EQ(p.trail(), (QStringList{"Form1", "start", "Form3", "talk", "game", "gaov2", "Form2"}));
+}
+
+TEST_F(Route, LostFieldBattlesContinueFromTheBriefingAndTheirCountsWeighInTheAssessment)
+{
+    passTheExam();
+    briefing(18, 1);
+    p.loseFieldBattle(1);
+    EXPECT_EQ(field(), (Counts{1, 3}));
+    expectGameOver(1, true);
+    p.continueGame();
+    ASSERT_EQ(p.screen(), "talk3");
+    EXPECT_EQ(p.checkpoint(), 0);
+    briefing(18, 1);
+    p.loseFieldBattle();
+    EXPECT_EQ(field(), (Counts{1, 6}));
+    expectGameOver(1, true);
+    p.continueGame();
+    EXPECT_EQ(p.checkpoint(), 0);
+    briefing(18, 1);
+    p.winFieldBattle({.kills = 4});
+    EXPECT_EQ(field(), (Counts{5, 6}));
+    toTheDuel(15);
+    p.winDuel();
+    // The winning visit alone would make 4 + 15 + 11 = 30; the lost ones bring it down to 25.
+    EXPECT_EQ(duel(), (Counts{31, 6}));
+    escapeAndReport();
+    EXPECT_EQ(p.clickThroughScene(), 22); // ending2
+    expectGameOver(3, false);
+    EXPECT_EQ(p.trail(), (kToTheFirstMission + QStringList{"Form2", "talk3", "game2", "Form2", "talk3", "game2"} +
+                             kToTheAssessment + QStringList{"ending2", "Form2"}));
+}
+
+TEST_F(Route, ALostGunfightContinuesFromTheSecondBriefingAndStartsAgainFromTheFieldTotals)
+{
+    passTheExam();
+    briefing(18, 1);
+    p.winFieldBattle({.kills = 4});
+    EXPECT_EQ(field(), (Counts{4, 0}));
+    EXPECT_EQ(p.clickThroughScene(), 18); // Form8
+    p.steerGunfightTarget(24);
+    briefing(25, 2); // mission2
+    p.loseGunfight(3);
+    EXPECT_EQ(gunfight(), (Counts{7, 10}));
+    expectGameOver(2, true);
+    p.continueGame();
+    ASSERT_EQ(p.screen(), "mission2");
+    EXPECT_EQ(p.checkpoint(), 1);
+    p.steerGunfightTarget(15);
+    briefing(25, 2);
+    EXPECT_EQ(gunfight(), (Counts{4, 0})) << "the lost attempt does not count";
+    p.winGunfight(2);
+    EXPECT_EQ(gunfight(), (Counts{19, 2}));
+    EXPECT_EQ(p.clickThroughScene(), 44); // talk4
+    p.winDuel();
+    EXPECT_EQ(duel(), (Counts{30, 2}));
+    escapeAndReport();
+    EXPECT_EQ(p.clickThroughScene(), 14); // clear
+    p.watchStaffRoll();
+    p.click("Command1");
+    EXPECT_TRUE(d.ended());
+    EXPECT_EQ(p.trail(), (kToTheFirstMission + QStringList{"Form8", "mission2", "game3", "Form2", "mission2", "game3"} +
+                             kToTheAssessment.mid(3) + QStringList{"clear", "endroll"}));
+}
+
+TEST_F(Route, ALostDuelEndsInAGameOverWithoutContinue)
+{
+    passTheExam();
+    briefing(18, 1);
+    p.winFieldBattle({.kills = 1});
+    toTheDuel(20);
+    EXPECT_EQ(duel(), (Counts{21, 0}));
+    p.loseDuel();
+    EXPECT_EQ(duel(), (Counts{21, 11}));
+    expectGameOver(3, false);
+    p.quitGame();
+    EXPECT_TRUE(d.ended());
+    EXPECT_EQ(p.trail(), (kToTheFirstMission + QStringList{"Form8", "mission2", "game3", "talk4", "lasbos", "Form2"}));
+}
+
+} // namespace
