@@ -1,6 +1,9 @@
-// Checks over the game's data as a whole: every screen builds, and every picture a layout names is embedded.
+// Checks over the game's data as a whole: every screen builds, every picture a layout names is embedded,
+// and every way between screens leads where the screen graph says.
 #include "driver.h"
+#include "graph.h"
 
+#include <QSet>
 #include <gtest/gtest.h>
 
 namespace {
@@ -34,6 +37,41 @@ TEST(Data, EveryScreenHasAFixedWindowWithATitle)
         ASSERT_NE(w, nullptr);
         EXPECT_FALSE(w->windowTitle().isEmpty()) << s->name().toStdString();
         EXPECT_EQ(w->minimumSize(), w->maximumSize()) << s->name().toStdString();
+    }
+}
+
+// Each way taken from its screen, as a player takes it: scenes by their OK clicks, stages played to their
+// end. Only the screen it leads to is loaded afterwards, or none once the game has ended.
+TEST(Data, EveryWayBetweenScreensLeadsWhereTheScreenGraphSays)
+{
+    QSet<QString> left, reached{"Form1"};
+    for (const test::Edge& e : test::screenGraph()) {
+        SCOPED_TRACE((e.from + " by " + e.trigger).toStdString());
+        test::Driver d{1, false};
+        test::Playthrough p{d};
+        try {
+            test::take(p, e);
+        } catch (const std::exception& ex) {
+            ADD_FAILURE() << ex.what();
+            continue;
+        }
+        if (e.to.isEmpty()) {
+            EXPECT_TRUE(d.ended());
+            EXPECT_EQ(d.loadedNames(), QStringList{});
+        } else {
+            EXPECT_EQ(d.loadedNames(), QStringList{e.to});
+        }
+        if (e.checkpoint >= 0)
+            EXPECT_EQ(p.checkpoint(), e.checkpoint);
+        left << e.from;
+        reached << e.to;
+    }
+    test::Driver all{1, false};
+    for (rt::Screen* s : all.game().screens()) {
+        if (s->name() == "Form4") // empty, and nothing shows it
+            continue;
+        EXPECT_TRUE(reached.contains(s->name())) << s->name().toStdString() << " is never shown";
+        EXPECT_TRUE(left.contains(s->name())) << s->name().toStdString() << " leads nowhere";
     }
 }
 

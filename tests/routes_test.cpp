@@ -3,6 +3,7 @@
 // checkpoint and the running counts; the playthrough checks after every event that exactly one screen
 // is loaded, and records the screens reached.
 #include "driver.h"
+#include "graph.h"
 #include "playthrough.h"
 
 #include "enlistment/Form3.h"
@@ -215,6 +216,68 @@ TEST_F(Route, ALostDuelEndsInAGameOverWithoutContinue)
     p.quitGame();
     EXPECT_TRUE(d.ended());
     EXPECT_EQ(p.trail(), (kToTheFirstMission + QStringList{"Form8", "mission2", "game3", "talk4", "lasbos", "Form2"}));
+}
+
+// What a player may be in the middle of when closing the window: the stages and sequences with their
+// timers running.
+const std::map<QString, std::function<void(test::Playthrough&)>> kInPlay = {
+    {"game", [](test::Playthrough& p) { p.click("Command1"); p.wait(1000); }},
+    {"game2", [](test::Playthrough& p) {
+         for (int i = 0; i < 5; ++i)
+             p.click("Command1");
+         p.click("Label5");
+         p.wait(5000);
+     }},
+    {"game3", [](test::Playthrough& p) {
+         for (int i = 0; i < 16; ++i)
+             p.click("Command2");
+         p.click("Command1");
+         p.wait(1000);
+     }},
+    {"lasbos", [](test::Playthrough& p) { p.click("Command1"); p.wait(500); }},
+    {"boom", [](test::Playthrough& p) { p.wait(9000); }},
+    {"endroll", [](test::Playthrough& p) { p.wait(12000); }},
+    {"Form2", [](test::Playthrough& p) { p.wait(700); }},
+};
+
+// Each screen reached by the first way that leads to it in the screen graph, then closed on arrival and,
+// where the screen has a clock, once more in the middle of play. Nothing runs after the close.
+TEST(CloseBox, EndsTheGameOnEveryScreen)
+{
+    test::Driver all{1, false};
+    for (const auto& [name, play] : kInPlay)
+        EXPECT_NE(all.game().screen(name), nullptr) << name.toStdString();
+    for (rt::Screen* s : all.game().screens()) {
+        const QString name = s->name();
+        if (name == "Form4") // empty, and nothing shows it
+            continue;
+        for (bool inPlay : {false, true}) {
+            if (inPlay && !kInPlay.contains(name))
+                continue;
+            SCOPED_TRACE(name.toStdString() + (inPlay ? " in play" : " on arrival"));
+            test::Driver d;
+            test::Playthrough p{d};
+            try {
+                if (name != "Form1") {
+                    const auto& graph = test::screenGraph();
+                    const auto way = std::find_if(graph.begin(), graph.end(), [&](const test::Edge& e) { return e.to == name; });
+                    ASSERT_NE(way, graph.end());
+                    test::take(p, *way);
+                }
+                ASSERT_EQ(p.screen(), name);
+                if (inPlay)
+                    kInPlay.at(name)(p);
+                ASSERT_EQ(p.screen(), name);
+                p.closeWindow();
+                EXPECT_TRUE(d.ended());
+                EXPECT_EQ(d.loadedNames(), QStringList{});
+                p.wait(60000);
+                EXPECT_EQ(d.loadedNames(), QStringList{}) << "nothing comes back after the end";
+            } catch (const std::exception& ex) {
+                ADD_FAILURE() << ex.what();
+            }
+        }
+    }
 }
 
 } // namespace

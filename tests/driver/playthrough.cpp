@@ -58,6 +58,12 @@ void Playthrough::afterEvent()
         trail_ << name;
 }
 
+void Playthrough::arriveAt(const QString& name)
+{
+    d.jumpTo(name);
+    afterEvent();
+}
+
 // --- Time
 
 void Playthrough::syncTimers()

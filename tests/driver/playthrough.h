@@ -22,6 +22,9 @@ public:
 
     Driver& d;
 
+    // Shows the screen as if the game had just arrived there (Driver::jumpTo), to play on from it.
+    void arriveAt(const QString& screen);
+
     // --- Time and input, each followed by the one-screen check.
     // Lets `ms` of virtual time pass: each enabled timer of the screen in play ticks when it falls due
     // (a timer enabled during the wait starts a full interval then).

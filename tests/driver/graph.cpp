@@ -1,0 +1,99 @@
+#include "graph.h"
+
+#include "stages/game.h"
+#include "stages/lasbos.h"
+
+#include <gtest/gtest.h>
+
+namespace test {
+
+namespace {
+
+using Take = std::function<void(Playthrough&)>;
+
+// A scene's OK, clicked until the next screen shows: the graph gives the number of clicks.
+Take scene(int clicks)
+{
+    return [clicks](Playthrough& p) { EXPECT_EQ(p.clickThroughScene(), clicks) << "OK clicks"; };
+}
+
+Take press(const char* control)
+{
+    return [control](Playthrough& p) { p.click(control); };
+}
+
+std::function<void(Driver&)> checkpointAt(int value)
+{
+    return [value](Driver& d) { d.get<scr::game>().continue_ = value; };
+}
+
+std::function<void(Driver&)> record(int kills, int hits)
+{
+    return [kills, hits](Driver& d) {
+        d.get<scr::lasbos>().mero3 = kills;
+        d.get<scr::lasbos>().dame3 = hits;
+    };
+}
+
+} // namespace
+
+const std::vector<Edge>& screenGraph()
+{
+    static const std::vector<Edge> edges = {
+        {"Form1", "Command1 (OK), click 5", {}, scene(5), "start"},
+        {"start", "Command1 (開始)", {}, press("Command1"), "Form3"},
+        {"start", "Command2 (やめる)", {}, press("Command2"), ""},
+        {"Form3", "Command4 (完了)", {}, press("Command4"), "talk"},
+        {"talk", "Command1 (OK), click 11", checkpointAt(3), scene(11), "game", 0},
+        {"game", "Command1 after the exam, failed", {}, [](Playthrough& p) { p.failExam(); }, "gaov2"},
+        {"game", "Command1 after the exam, passed", {}, [](Playthrough& p) { p.passExam(); }, "talk2"},
+        {"gaov2", "command1 (OK), click 6", {}, scene(6), "Form2"},
+        {"talk2", "command1 (OK), click 26", {}, scene(26), "Form7"},
+        {"Form7", "Command3 (完了)", {}, press("Command3"), "talk3"},
+        {"talk3", "Command1 (OK), click 18", checkpointAt(0), scene(18), "game2", 1},
+        {"game2", "Label3 (任務終了), the mission won", {}, [](Playthrough& p) { p.winFieldBattle({}); }, "Form8"},
+        {"game2", "Label14 (力尽きた・・・), the player's HP gone", {}, [](Playthrough& p) { p.loseFieldBattle(); },
+         "Form2"},
+        {"Form8", "command1 (OK), click 18", {}, scene(18), "mission2"},
+        {"mission2", "command1 (OK), click 25", checkpointAt(1), scene(25), "game3", 2},
+        {"game3", "Command2 (OK), click 17, the stage won", {}, [](Playthrough& p) { p.winGunfight(); }, "talk4"},
+        {"game3", "Command3 (OK), the player's HP gone", {}, [](Playthrough& p) { p.loseGunfight(); }, "Form2"},
+        {"talk4", "Command1 (OK), click 44", {}, scene(44), "lasbos"},
+        {"lasbos", "Command2 (Win)", checkpointAt(2), [](Playthrough& p) { p.winDuel(); }, "dasshutsu", 3},
+        {"lasbos", "Command3 (OK), the duel lost", checkpointAt(2), [](Playthrough& p) { p.loseDuel(); }, "Form2", 3},
+        {"dasshutsu", "command1 (OK), click 13", {}, scene(13), "boom"},
+        {"boom", "Timer1, the end of the explosion", {}, [](Playthrough& p) { p.watchExplosion(); }, "ending"},
+        {"ending", "command1 (OK), click 14, mero3 - dame3 above 27", record(30, 2), scene(14), "clear"},
+        {"ending", "command1 (OK), click 14, mero3 - dame3 at 27", record(30, 3), scene(14), "ending2"},
+        {"ending2", "command1 (OK), click 22", {}, scene(22), "Form2"},
+        {"clear", "command1 (OK), click 14", {}, scene(14), "endroll"},
+        {"endroll", "Command1 (終わり)", {},
+         [](Playthrough& p) {
+             p.watchStaffRoll();
+             p.click("Command1");
+         },
+         ""},
+        {"Form2", "Command2 (Continue), checkpoint 1", checkpointAt(1), [](Playthrough& p) { p.continueGame(); },
+         "talk3", 0},
+        {"Form2", "Command2 (Continue), checkpoint 2", checkpointAt(2), [](Playthrough& p) { p.continueGame(); },
+         "mission2", 1},
+        {"Form2", "Command1 (終了), checkpoint 0", checkpointAt(0), [](Playthrough& p) { p.quitGame(); }, ""},
+        {"Form2", "Command3 (終了), checkpoint 2", checkpointAt(2),
+         [](Playthrough& p) {
+             p.waitForGameOver();
+             p.click("Command3");
+         },
+         ""},
+    };
+    return edges;
+}
+
+void take(Playthrough& p, const Edge& e)
+{
+    if (e.arrange)
+        e.arrange(p.d);
+    p.arriveAt(e.from);
+    e.take(p);
+}
+
+} // namespace test
