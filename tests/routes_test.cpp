@@ -13,6 +13,8 @@
 #include "stages/lasbos.h"
 
 #include <gtest/gtest.h>
+#include <functional>
+#include <map>
 
 namespace {
 
@@ -96,6 +98,22 @@ const QStringList kToTheAssessment = {"Form8", "mission2", "game3", "talk4", "la
 
 TEST_F(Route, TheGoodEndingRunsFromThePrologueToTheStaffRollWhoseEndButtonEndsTheGame)
 {
+    // The profile written on the application is read on every later screen: the face in every scene's
+    // left slot, the name in every stage's name label.
+    const std::map<QString, QString> nameLabels = {{"game", "Label2"}, {"game2", "name1"}, {"game3", "Label5"},
+                                                   {"lasbos", "Label2"}};
+    QStringList checked;
+    p.onArrival = [&](const QString& screen) {
+        if (d.get<scr::Form3>().na.isEmpty())
+            return; // not enlisted yet
+        if (nameLabels.contains(screen)) {
+            EXPECT_EQ(d.caption(nameLabels.at(screen)), "ユウキ") << screen.toStdString();
+            checked << screen;
+        } else if (d.current().control("Image6")) { // a scene: the three faces in store
+            EXPECT_EQ(d.image("Image1")->picture().name, "faces/face3.gif") << screen.toStdString();
+            checked << screen;
+        }
+    };
     passTheExam();
     briefing(18, 1); // talk3
     p.winFieldBattle({.kills = 3, .hits = 1});
@@ -111,6 +129,8 @@ TEST_F(Route, TheGoodEndingRunsFromThePrologueToTheStaffRollWhoseEndButtonEndsTh
     p.click("Command1");
     EXPECT_TRUE(d.ended());
     EXPECT_EQ(p.trail(), (kToTheFirstMission + kToTheAssessment + QStringList{"clear", "endroll"}));
+    EXPECT_EQ(checked, (QStringList{"talk", "game", "talk2", "talk3", "game2", "Form8", "mission2", "game3", "talk4",
+                                    "lasbos", "dasshutsu", "ending", "clear"}));
 }
 
 TEST_F(Route, TheBadEndingOneWrongAnswerShortLeadsToAGameOverWithOnlyQuit)

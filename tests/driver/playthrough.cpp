@@ -54,8 +54,11 @@ void Playthrough::afterEvent()
         return;
     }
     const QString name = loaded.front()->name();
-    if (trail_.isEmpty() || trail_.back() != name)
+    if (trail_.isEmpty() || trail_.back() != name) {
         trail_ << name;
+        if (onArrival)
+            onArrival(name);
+    }
 }
 
 void Playthrough::arriveAt(const QString& name)

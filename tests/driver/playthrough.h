@@ -21,6 +21,8 @@ public:
     explicit Playthrough(Driver& d);
 
     Driver& d;
+    // Called with each screen as it is reached, once it has loaded.
+    std::function<void(const QString& screen)> onArrival;
 
     // Shows the screen as if the game had just arrived there (Driver::jumpTo), to play on from it.
     void arriveAt(const QString& screen);
