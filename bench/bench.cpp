@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QLabel>
 #include <QProcess>
 #include <QTimer>
 #include <QWidget>
@@ -68,7 +69,9 @@ private:
 
 // --- child processes: each measures one thing about a fresh process
 
-int childStartup(bool bare)
+// The bare window is empty; the text window shows the prologue's first line in the same font, which
+// tells what the text alone costs (font set-up and glyph rendering).
+int childStartup(bool bare, bool text = false)
 {
     int argc = 1;
     char arg0[] = "gamebench";
@@ -79,6 +82,15 @@ int childStartup(bool bare)
         QWidget w;
         w.setFixedSize(696, 504);
         w.installEventFilter(&watch);
+        if (text) {
+            QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"), {QStringLiteral("IPAPGothic")});
+            auto* l = new QLabel(QStringLiteral("戦いは今に始まったことではない。"), &w);
+            QFont f(QStringLiteral("ＭＳ Ｐゴシック"));
+            f.setPixelSize(37);
+            f.setBold(true);
+            l->setFont(f);
+            l->setGeometry(104, 72, 529, 65);
+        }
         w.show();
         return app.exec();
     }
@@ -215,7 +227,7 @@ void benchShows(rt::Game& g)
 
 void benchTicks(rt::Game& g)
 {
-    std::printf("\nOne tick (handler and repaint), every timer of every screen, 200 ticks each:\n");
+    std::printf("\nOne tick (handler and a paint of the whole window), every timer of every screen, 200 ticks each:\n");
     for (rt::Screen* s : g.screens()) {
         unloadAll(g);
         g.show(*s);
@@ -239,7 +251,7 @@ void benchTicks(rt::Game& g)
                 e.start();
                 t->fire();
                 if (s->loaded() && s->window())
-                    s->window()->repaint();
+                    s->window()->grab(); // paints the whole window, an upper bound for the tick's repaint
                 costs.push_back(e.nsecsElapsed() / 1e6);
             }
             if (costs.empty())
@@ -290,8 +302,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (argc == 3 && QByteArray(argv[1]) == "--child") {
         const QByteArray mode = argv[2];
-        if (mode == "startup-game" || mode == "startup-bare")
-            return childStartup(mode == "startup-bare");
+        if (mode.startsWith("startup-"))
+            return childStartup(mode != "startup-game", mode == "startup-text");
         return childIdleAndMemory(mode == "idle-bare");
     }
     const bool quick = argc > 1 && QByteArray(argv[1]) == "--quick";
@@ -300,15 +312,18 @@ int main(int argc, char** argv)
     std::printf("Platform: %s\n", qPrintable(QGuiApplication::platformName()));
 
     std::printf("\nStart-up to the first painted window (median of 11 launches):\n");
-    std::vector<double> game, bare;
+    std::vector<double> game, bare, text;
     for (int i = 0; i < 11; ++i) {
         double ms = 0;
         runChild(QStringLiteral("startup-game"), &ms);
         game.push_back(ms);
         runChild(QStringLiteral("startup-bare"), &ms);
         bare.push_back(ms);
+        runChild(QStringLiteral("startup-text"), &ms);
+        text.push_back(ms);
     }
     row("prologue window vs bare Qt window", median(game), median(bare), "ms");
+    row("prologue window vs bare window with one line", median(game), median(text), "ms");
 
     std::printf("\nIdle CPU over 2 s on the prologue, and peak memory after showing every screen:\n");
     const QList<QByteArray> g = runChild(QStringLiteral("idle-game")).split(' ');

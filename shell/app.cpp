@@ -11,7 +11,6 @@ namespace rt {
 void setUpApplication(QApplication& app)
 {
     QApplication::setApplicationName(QStringLiteral("taskstopper"));
-    QApplication::setApplicationDisplayName(QStringLiteral("タスク・ストッパ"));
     QGuiApplication::setDesktopFileName(QStringLiteral(GAME_APP_ID)); // the installed .desktop entry
     QIcon icon; // every window's icon, one drawing per size
     for (const QString& file : QDir(QStringLiteral(":/icon")).entryList(QDir::Files))
