@@ -122,6 +122,7 @@ int childIdleAndMemory(bool bare)
         for (rt::Screen* s : game->screens()) {
             for (rt::Screen* l : game->loadedScreens())
                 game->unload(*l);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // as the event loop would
             game->show(*s);
             s->window()->repaint();
             QCoreApplication::processEvents();

@@ -112,9 +112,17 @@ private:
 int Picture::widthTwips() const { return toTwips(pixmap.width()); }
 int Picture::heightTwips() const { return toTwips(pixmap.height()); }
 
-Picture picture(const QString& name)
+namespace {
+QHash<QString, QPixmap>& pictureCache()
 {
     static QHash<QString, QPixmap> cache;
+    return cache;
+}
+} // namespace
+
+Picture picture(const QString& name)
+{
+    auto& cache = pictureCache();
     if (name.isEmpty())
         return {};
     auto it = cache.find(name);
@@ -122,6 +130,15 @@ Picture picture(const QString& name)
         it = cache.insert(name, QPixmap(QStringLiteral(":/assets/") + name));
     return {it.value(), name};
 }
+
+void releaseUnusedPictures()
+{
+    auto& cache = pictureCache();
+    for (auto it = cache.begin(); it != cache.end();)
+        it = it.value().isDetached() ? cache.erase(it) : std::next(it);
+}
+
+void Image::releasePicture() { picture_.pixmap = QPixmap(); }
 
 Control::~Control() = default;
 

@@ -35,8 +35,10 @@ struct Picture {
     bool operator==(const Picture& o) const { return name == o.name && pixmap.cacheKey() == o.pixmap.cacheKey(); }
 };
 
-// Loads (once per run) a picture embedded under assets/, e.g. "faces/face1.gif".
+// Loads a picture embedded under assets/, e.g. "faces/face1.gif". Screens loaded together share one
+// decoded copy; releaseUnusedPictures() lets go of those that no loaded screen holds any more.
 Picture picture(const QString& name);
+void releaseUnusedPictures();
 
 // A control keeps its own state, so that reading or writing it is safe at any time, also after its
 // screen has been unloaded (then there is simply no widget to update).
@@ -109,6 +111,7 @@ private:
     friend class Screen;
     using Control::Control;
     QWidget* create(QWidget* parent) override;
+    void releasePicture(); // at unload; the picture's name stays readable
 
     Picture picture_;
     bool stretch_ = false;

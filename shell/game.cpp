@@ -28,6 +28,7 @@ void Game::show(Screen& s)
     if (ended_)
         return;
     if (!s.loaded()) {
+        releaseUnusedPictures(); // what screens unloaded earlier held, their windows gone by now
         s.build();
         s.dispatch([&s] { s.onLoad(); });
         if (!s.loaded() || ended_)

@@ -214,6 +214,9 @@ void Screen::build()
 void Screen::destroy()
 {
     loaded_ = false;
+    for (auto& c : controls_)
+        if (auto* im = dynamic_cast<Image*>(c.get()))
+            im->releasePicture();
     for (auto& t : timers_) {
         t->enabled_ = false;
         t->sync();

@@ -58,7 +58,7 @@ TEST(Desktop, EntryStartsTheGameUnderItsIconInBothLanguages)
     EXPECT_EQ(e.value("Icon"), appId());
     EXPECT_EQ(e.value("Terminal"), "false");
     EXPECT_EQ(e.value("StartupWMClass"), kBinary) << "X11 desktops match the windows by their class";
-    EXPECT_EQ(e.value("Name[ja]"), QApplication::applicationDisplayName());
+    EXPECT_EQ(e.value("Name[ja]"), QStringLiteral("タスク・ストッパ")) << "the title screen's name";
     for (const char* key : {"Name", "Comment", "Comment[ja]", "GenericName", "GenericName[ja]"})
         EXPECT_FALSE(e.value(key).isEmpty()) << key;
     EXPECT_TRUE(e.value("Categories").endsWith(';'));
@@ -88,7 +88,7 @@ TEST(Desktop, MetainfoNamesTheSameIdEntryAndProgram)
     EXPECT_EQ(seen.value("id"), appId());
     EXPECT_EQ(seen.value("launchable"), appId() + ".desktop");
     EXPECT_EQ(seen.value("binary"), kBinary);
-    EXPECT_EQ(seen.value("name[ja]"), QApplication::applicationDisplayName());
+    EXPECT_EQ(seen.value("name[ja]"), QStringLiteral("タスク・ストッパ")) << "the title screen's name";
     EXPECT_EQ(seen.value("lang"), "ja");
 }
 
