@@ -57,6 +57,21 @@ class Storm {
 public:
     Storm(quint32 seed, Totals& totals) : rng_(seed), d_(seed), totals_(totals)
     {
+        // Half the games start from the prologue; the others drop into a screen deeper in the game with
+        // the shared values a run could have left there, so every screen meets the storm.
+        if (rng_.bounded(2) == 1) {
+            d_.get<scr::Form3>().na = hostileNames().at(rng_.bounded(hostileNames().size()));
+            d_.get<scr::Form3>().peo = rng_.bounded(3);
+            d_.get<scr::game>().continue_ = rng_.bounded(3);
+            d_.get<scr::game2>().mero = rng_.bounded(60);
+            d_.get<scr::game2>().dame = rng_.bounded(30);
+            d_.get<scr::game3>().meron2 = rng_.bounded(60);
+            d_.get<scr::game3>().damei2 = rng_.bounded(30);
+            d_.get<scr::lasbos>().mero3 = rng_.bounded(60);
+            d_.get<scr::lasbos>().dame3 = rng_.bounded(30);
+            const auto& screens = d_.game().screens();
+            d_.jumpTo(screens[rng_.bounded(int(screens.size()))]->name());
+        }
         for (const QString& n : hostileNames())
             d_.platform().answers.push_back(n);
         // Draw the rest of the answers from the same list, over and over.
@@ -160,7 +175,7 @@ private:
 
 TEST(Storm, RandomInputNeverBreaksTheGame)
 {
-    const int games = envInt("GAME_STORM_GAMES", 40);
+    const int games = envInt("GAME_STORM_GAMES", 80);
     const int events = envInt("GAME_STORM_EVENTS", 600);
     const quint32 seed = quint32(envInt("GAME_STORM_SEED", 20261213));
     Totals totals;
