@@ -1,6 +1,7 @@
 // The scenes from the gunfight to the end: the infiltration, the escape, the assessment and both endings,
 // played through real clicks on OK.
 #include "driver.h"
+#include "scenes_common.h"
 
 #include "enlistment/Form3.h"
 #include "scenes/cast.h"
@@ -15,22 +16,7 @@
 
 namespace {
 
-scene::Scene& sceneOf(test::Driver& d) { return dynamic_cast<scene::Scene&>(d.current()); }
-
-QString okOf(test::Driver& d) { return d.current().control("Command1") ? "Command1" : "command1"; }
-
-// Clicks OK until the scene has played `step`; fails if the scene leaves first.
-void playTo(test::Driver& d, int step)
-{
-    const QString name = d.currentName();
-    for (int guard = 0; guard < 60 && sceneOf(d).step < step; ++guard) {
-        d.click(okOf(d));
-        ASSERT_EQ(d.currentName(), name) << "left before step " << step;
-    }
-    ASSERT_EQ(sceneOf(d).step, step);
-}
-
-QString pictureIn(test::Driver& d, const QString& image) { return d.image(image)->picture().name; }
+using namespace scenetest;
 
 // A corner of the client area that only the backgrounds cover: the control there is the background in view.
 QString backgroundInView(test::Driver& d) { return d.controlAt(60, 60); }
@@ -39,71 +25,6 @@ const QString kName = QStringLiteral("太郎");
 const QString kFace = QStringLiteral("faces/face3.gif");
 const QString A = "portraits/examiner_a.gif", I = "portraits/instructor.gif", C = "portraits/coach.gif",
               F = "portraits/friend.gif", Boss = "portraits/boss.gif", E = "portraits/elite_guard.gif";
-
-struct Route {
-    const char* scene;
-    int mero3;        // the duel's kills, for the assessment
-    int clicks;       // OK clicks until the next screen shows
-    const char* next;
-    std::vector<int> played; // `step` after each of the first clicks
-};
-
-const Route kRoutes[] = {
-    {"talk4", 0, 44, "lasbos", {2, 3, 4}},
-    {"dasshutsu", 0, 13, "boom", {2, 3, 4}},
-    {"ending", 28, 14, "clear", {1, 2, 3}},
-    {"ending", 0, 14, "ending2", {1, 2, 3}},
-    {"ending2", 0, 22, "Form2", {1, 2, 3}},
-    {"clear", 0, 14, "endroll", {18, 19, 20}}, // step 15 skips to 18
-};
-
-void arrive(test::Driver& d, const Route& r)
-{
-    d.get<scr::Form3>().na = kName;
-    d.get<scr::lasbos>().mero3 = r.mero3;
-    d.jumpTo(r.scene);
-}
-
-TEST(ClosingScenes, EachSceneLeavesOnItsLastClickForTheNextScreen)
-{
-    for (const Route& r : kRoutes) {
-        SCOPED_TRACE(std::string(r.scene) + " to " + r.next);
-        test::Driver d{1, false};
-        arrive(d, r);
-        std::vector<int> played;
-        for (int click = 1; click < r.clicks; ++click) {
-            d.click(okOf(d));
-            ASSERT_EQ(d.currentName(), r.scene) << "click " << click;
-            if (played.size() < r.played.size())
-                played.push_back(sceneOf(d).step);
-        }
-        EXPECT_EQ(played, r.played);
-        d.click(okOf(d));
-        EXPECT_EQ(d.loadedNames(), QStringList{r.next});
-    }
-}
-
-TEST(ClosingScenes, EveryClickBeforeTheLastChangesWhatTheSceneShows)
-{
-    // A click on a number with no step would leave the screen as it was (clear has no steps 16 to 18).
-    for (const Route& r : kRoutes) {
-        SCOPED_TRACE(r.scene);
-        test::Driver d{1, false};
-        arrive(d, r);
-        auto shown = [&] {
-            QStringList s{d.caption("Label1"), d.caption("Label2"), d.caption("Label3")};
-            for (const auto& c : d.current().controls())
-                if (auto* im = dynamic_cast<rt::Image*>(c.get()))
-                    s << (im->visible() ? im->name() + ":" + im->picture().name : QString());
-            return s;
-        };
-        for (int click = 1; click < r.clicks; ++click) {
-            const QStringList before = shown();
-            d.click(okOf(d));
-            EXPECT_NE(shown(), before) << "click " << click;
-        }
-    }
-}
 
 TEST(ClosingScenes, OpeningDisplays)
 {
@@ -424,7 +345,7 @@ TEST(ClosingScenes, EverySpeakerAndLineShowsWholeOnOneLine)
     // The longest name the application takes, and role names wider than the speaker label's layout box.
     const QString longest = QStringLiteral("寿限無寿限無寿");
     ASSERT_EQ(longest.size(), scr::Form3::kMaxName);
-    for (const Route& r : kRoutes) {
+    for (const Route& r : kClosingRoutes) {
         test::Driver d{1, false};
         d.get<scr::Form3>().na = longest;
         d.get<scr::lasbos>().mero3 = INT_MAX;

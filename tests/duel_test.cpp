@@ -1,5 +1,6 @@
 // The boss duel: the beat of words and pauses, answers by real key presses, both HP bars, the end of the
 // duel and the counts it leaves for the assessment.
+#include "caption_runs.h"
 #include "driver.h"
 
 #include "enlistment/Form3.h"
@@ -57,24 +58,7 @@ struct Duel : ::testing::Test {
 
 QString hp(int k) { return QStringLiteral("duel/hp%1.gif").arg(k, 2, 10, QLatin1Char('0')); }
 
-// Writes a caption the way the help texts are specified: (n) for a run of n ideographic spaces, (sp) for
-// an ordinary space, everything else as it is.
-QString runs(const QString& text)
-{
-    QString out;
-    for (int i = 0; i < text.size();) {
-        if (text[i] == QChar(0x3000)) {
-            int n = 0;
-            while (i < text.size() && text[i] == QChar(0x3000))
-                ++n, ++i;
-            out += QStringLiteral("(%1)").arg(n);
-        } else {
-            out += text[i] == ' ' ? QStringLiteral("(sp)") : QString(text[i]);
-            ++i;
-        }
-    }
-    return out;
-}
+using test::runs;
 
 TEST_F(Duel, LoadsWithFullBarsTheNameTheCarriedCountsAndTheHelp)
 {

@@ -1,5 +1,6 @@
 // The gunfight: the intro talk, the enemy's route, shots through the covers, the bullet and the duck,
 // the win, the loss and the running totals, all through real clicks, keys and timer ticks.
+#include "caption_runs.h"
 #include "driver.h"
 
 #include "enlistment/Form3.h"
@@ -66,24 +67,7 @@ struct Stage {
 
 struct Gunfight : ::testing::Test, Stage {};
 
-// Writes a caption the way the help texts are specified: (n) for a run of n ideographic spaces, (sp) for
-// an ordinary space, everything else as it is.
-QString runs(const QString& text)
-{
-    QString out;
-    for (int i = 0; i < text.size();) {
-        if (text[i] == QChar(0x3000)) {
-            int n = 0;
-            while (i < text.size() && text[i] == QChar(0x3000))
-                ++n, ++i;
-            out += QStringLiteral("(%1)").arg(n);
-        } else {
-            out += text[i] == ' ' ? QStringLiteral("(sp)") : QString(text[i]);
-            ++i;
-        }
-    }
-    return out;
-}
+using test::runs;
 
 TEST_F(Gunfight, LoadSetsTheCountsFromTheFieldBattleAndRaisesTheCheckpoint)
 {

@@ -1,5 +1,7 @@
-// The scene player on the exam and mission scenes, played through real clicks on OK.
+// The scene player, played through real clicks on OK: the route of every scene, then the exam and mission
+// scenes in detail (the closing scenes have their own tests).
 #include "driver.h"
+#include "scenes_common.h"
 
 #include "enlistment/Form3.h"
 #include "scenes/cast.h"
@@ -10,46 +12,14 @@
 
 namespace {
 
-scene::Scene& sceneOf(test::Driver& d) { return dynamic_cast<scene::Scene&>(d.current()); }
-
-QString okOf(test::Driver& d) { return d.current().control("Command1") ? "Command1" : "command1"; }
-
-// Clicks OK until the scene has played `step`; fails if the scene leaves first.
-void playTo(test::Driver& d, int step)
-{
-    const QString name = d.currentName();
-    for (int guard = 0; guard < 60 && sceneOf(d).step < step; ++guard) {
-        d.click(okOf(d));
-        ASSERT_EQ(d.currentName(), name) << "left before step " << step;
-    }
-    ASSERT_EQ(sceneOf(d).step, step);
-}
-
-QString pictureIn(test::Driver& d, const QString& image) { return d.image(image)->picture().name; }
-
-struct Route {
-    const char* scene;
-    int clicks;       // OK clicks until the next screen shows
-    const char* next;
-    std::vector<int> steps; // `step` after each of the first clicks (talk2's step 2 adds one more)
-};
-
-const Route kRoutes[] = {
-    {"talk", 11, "game", {1, 2, 3}},
-    {"talk2", 26, "Form7", {1, 3, 4, 5}},
-    {"gaov2", 6, "Form2", {1, 2, 3}},
-    {"talk3", 18, "game2", {1, 2, 3}},
-    {"Form8", 18, "mission2", {1, 2, 3}},
-    {"mission2", 25, "game3", {1, 2, 3}},
-};
+using namespace scenetest;
 
 TEST(ScenePlayer, EachSceneLeavesOnItsLastClickForTheNextScreen)
 {
-    for (const Route& r : kRoutes) {
-        SCOPED_TRACE(r.scene);
+    for (const Route& r : allRoutes()) {
+        SCOPED_TRACE(r.trace());
         test::Driver d{1, false};
-        d.get<scr::Form3>().na = "太郎";
-        d.jumpTo(r.scene);
+        arrive(d, r);
         std::vector<int> steps;
         for (int click = 1; click < r.clicks; ++click) {
             d.click(okOf(d));
@@ -65,12 +35,12 @@ TEST(ScenePlayer, EachSceneLeavesOnItsLastClickForTheNextScreen)
 
 TEST(ScenePlayer, EveryClickBeforeTheLastChangesWhatTheSceneShows)
 {
-    // A click on a step number with no step would leave the screen as it was (talk2 has no step 3).
-    for (const Route& r : kRoutes) {
-        SCOPED_TRACE(r.scene);
+    // A click on a step number with no step would leave the screen as it was (talk2 has no step 3, clear
+    // none from 16 to 18).
+    for (const Route& r : allRoutes()) {
+        SCOPED_TRACE(r.trace());
         test::Driver d{1, false};
-        d.get<scr::Form3>().na = "太郎";
-        d.jumpTo(r.scene);
+        arrive(d, r);
         auto shown = [&] {
             QStringList s{d.caption("Label1"), d.caption("Label2"), d.caption("Label3")};
             for (const auto& c : d.current().controls())
@@ -116,7 +86,7 @@ TEST(ScenePlayer, TheLeftSlotHoldsTheFacePickedOnTheApplicationOrTheFirstFace)
         int peo;
         const char* face;
     } faces[] = {{0, "faces/face1.gif"}, {1, "faces/face2.gif"}, {2, "faces/face3.gif"}};
-    for (const Route& r : kRoutes) {
+    for (const Route& r : kBriefingRoutes) {
         for (const auto& f : faces) {
             SCOPED_TRACE(std::string(r.scene) + " peo " + std::to_string(f.peo));
             test::Driver d{1, false};
