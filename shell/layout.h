@@ -77,52 +77,44 @@ template <class T> std::function<void(Control*)> bindTo(std::vector<T*>& arr, in
 }
 } // namespace detail
 
+namespace detail {
+inline Ctl row(Ctl::Kind kind, const QString& name, int index, const QString& text, int l, int t, int w, int h,
+               std::function<void(Control*)> bind)
+{
+    Ctl c(kind, name, index);
+    c.text = text;
+    c.left = l, c.top = t, c.width = w, c.height = h;
+    c.bindControl = std::move(bind);
+    return c;
+}
+} // namespace detail
+
 // Table rows. Positions and sizes in twips.
 inline Ctl label(Label*& slot, const QString& name, const QString& caption, int l, int t, int w, int h)
 {
-    Ctl c(Ctl::Kind::Label, name);
-    c.text = caption;
-    c.left = l, c.top = t, c.width = w, c.height = h;
-    c.bindControl = detail::bindTo(slot);
-    return c;
+    return detail::row(Ctl::Kind::Label, name, -1, caption, l, t, w, h, detail::bindTo(slot));
 }
 
 inline Ctl label(std::vector<Label*>& arr, const QString& name, int index, const QString& caption, int l, int t,
                  int w, int h)
 {
-    Ctl c(Ctl::Kind::Label, name, index);
-    c.text = caption;
-    c.left = l, c.top = t, c.width = w, c.height = h;
-    c.bindControl = detail::bindTo(arr, index);
-    return c;
+    return detail::row(Ctl::Kind::Label, name, index, caption, l, t, w, h, detail::bindTo(arr, index));
 }
 
 inline Ctl image(Image*& slot, const QString& name, const QString& picture, int l, int t, int w, int h)
 {
-    Ctl c(Ctl::Kind::Image, name);
-    c.text = picture;
-    c.left = l, c.top = t, c.width = w, c.height = h;
-    c.bindControl = detail::bindTo(slot);
-    return c;
+    return detail::row(Ctl::Kind::Image, name, -1, picture, l, t, w, h, detail::bindTo(slot));
 }
 
 inline Ctl image(std::vector<Image*>& arr, const QString& name, int index, const QString& picture, int l, int t,
                  int w, int h)
 {
-    Ctl c(Ctl::Kind::Image, name, index);
-    c.text = picture;
-    c.left = l, c.top = t, c.width = w, c.height = h;
-    c.bindControl = detail::bindTo(arr, index);
-    return c;
+    return detail::row(Ctl::Kind::Image, name, index, picture, l, t, w, h, detail::bindTo(arr, index));
 }
 
 inline Ctl button(Button*& slot, const QString& name, const QString& caption, int l, int t, int w, int h)
 {
-    Ctl c(Ctl::Kind::Button, name);
-    c.text = caption;
-    c.left = l, c.top = t, c.width = w, c.height = h;
-    c.bindControl = detail::bindTo(slot);
-    return c;
+    return detail::row(Ctl::Kind::Button, name, -1, caption, l, t, w, h, detail::bindTo(slot));
 }
 
 inline Ctl timer(Timer*& slot, const QString& name, int intervalMs, bool enabled)
