@@ -1,5 +1,9 @@
-# Installs the build into a scratch prefix and checks that every file lands where the desktop looks for it:
-#   cmake -DBUILD_DIR=... -DSTAGE=... -DAPP_ID=... -DICON_SIZES=16;24;... -P install_check.cmake
+# SPDX-FileCopyrightText: 2026 The Task Stopper developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Installs the build into a scratch prefix and checks that every file lands where the desktop looks for it,
+# and that the entry and the metainfo pass their validators:
+#   cmake -DSOURCE_DIR=... -DBUILD_DIR=... -DSTAGE=... -DAPP_ID=... -DICON_SIZES=16;24;... -P install_check.cmake
 file(REMOVE_RECURSE ${STAGE})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${STAGE}
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
@@ -15,6 +19,13 @@ set(want
 foreach(size ${ICON_SIZES})
     list(APPEND want share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()
+file(GLOB licences RELATIVE ${SOURCE_DIR}/LICENSES ${SOURCE_DIR}/LICENSES/*.txt)
+if(NOT licences)
+    message(FATAL_ERROR "no licence texts under ${SOURCE_DIR}/LICENSES")
+endif()
+foreach(licence ${licences})
+    list(APPEND want share/doc/taskstopper/${licence})
+endforeach()
 file(GLOB_RECURSE got RELATIVE ${STAGE} ${STAGE}/*)
 list(SORT want)
 list(SORT got)
@@ -24,20 +35,24 @@ if(NOT want STREQUAL got)
     message(FATAL_ERROR "installed files differ\nwanted:\n  ${w}\ngot:\n  ${g}")
 endif()
 
-# The metainfo, with the .desktop entry and icon it names, as software centres read them.
-find_program(APPSTREAMCLI appstreamcli)
-find_program(XMLLINT xmllint)
-if(APPSTREAMCLI)
-    execute_process(COMMAND ${APPSTREAMCLI} validate-tree --no-net --strict ${STAGE}
-        RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
-elseif(XMLLINT)
-    execute_process(COMMAND ${XMLLINT} --noout ${STAGE}/share/metainfo/${APP_ID}.metainfo.xml
-        RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
-else()
-    message(STATUS "neither appstreamcli nor xmllint found: metainfo not validated")
-    set(rc 0)
-endif()
-if(rc)
-    message(FATAL_ERROR "metainfo validation failed:\n${out}")
-endif()
+# Runs a validator over an installed file; a validator that is not installed is reported and skipped.
+function(validate tool)
+    find_program(${tool}_exe ${tool})
+    set(exe ${${tool}_exe})
+    if(NOT exe)
+        message(STATUS "${tool} not found: not run")
+        return()
+    endif()
+    execute_process(COMMAND ${exe} ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+    if(rc)
+        message(FATAL_ERROR "${tool} ${ARGN} failed:\n${out}")
+    endif()
+    message(STATUS "${tool} ${ARGN}: ${out}")
+endfunction()
+
+# The entry as desktops read it, and the metainfo with the entry and icon it names as software centres read
+# them (offline: its web addresses are not fetched).
+validate(desktop-file-validate ${STAGE}/share/applications/${APP_ID}.desktop)
+validate(appstreamcli validate --no-net --strict ${STAGE}/share/metainfo/${APP_ID}.metainfo.xml)
+validate(appstreamcli validate-tree --no-net --strict ${STAGE})
 message(STATUS "installed ${STAGE}:\n  ${g}")

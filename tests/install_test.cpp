@@ -58,6 +58,7 @@ TEST(Desktop, EntryStartsTheGameUnderItsIconInBothLanguages)
     EXPECT_EQ(e.value("Icon"), appId());
     EXPECT_EQ(e.value("Terminal"), "false");
     EXPECT_EQ(e.value("StartupWMClass"), kBinary) << "X11 desktops match the windows by their class";
+    EXPECT_EQ(e.value("StartupNotify"), "true") << "the launcher's busy cursor ends when the first window shows";
     EXPECT_EQ(e.value("Name[ja]"), QStringLiteral("タスク・ストッパ")) << "the title screen's name";
     for (const char* key : {"Name", "Comment", "Comment[ja]", "GenericName", "GenericName[ja]"})
         EXPECT_FALSE(e.value(key).isEmpty()) << key;
@@ -90,6 +91,83 @@ TEST(Desktop, MetainfoNamesTheSameIdEntryAndProgram)
     EXPECT_EQ(seen.value("binary"), kBinary);
     EXPECT_EQ(seen.value("name[ja]"), QStringLiteral("タスク・ストッパ")) << "the title screen's name";
     EXPECT_EQ(seen.value("lang"), "ja");
+}
+
+// The metainfo's elements, each with its attributes and text, in document order.
+struct Element {
+    QString name;
+    QXmlStreamAttributes attributes;
+    QString text;
+};
+QList<Element> readMetainfo()
+{
+    QList<Element> elements;
+    QFile f(dataFile(appId() + QStringLiteral(".metainfo.xml")));
+    if (!f.open(QIODevice::ReadOnly))
+        return elements;
+    QXmlStreamReader xml(&f);
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement)
+            elements.append({xml.name().toString(), xml.attributes(), {}});
+        else if (xml.isCharacters() && !elements.isEmpty())
+            elements.last().text += xml.text().trimmed();
+    }
+    if (xml.hasError())
+        ADD_FAILURE() << xml.errorString().toStdString();
+    return elements;
+}
+QString firstText(const QList<Element>& elements, const QString& name)
+{
+    for (const Element& e : elements)
+        if (e.name == name)
+            return e.text;
+    return {};
+}
+
+TEST(Desktop, MetainfoLicencesEachHaveTheirTextInTheTree)
+{
+    const auto elements = readMetainfo();
+    EXPECT_EQ(firstText(elements, "metadata_license"), "CC0-1.0");
+    const QString project = firstText(elements, "project_license");
+    const QStringList ids = project.split(QStringLiteral(" AND "));
+    EXPECT_TRUE(ids.contains("GPL-3.0-or-later")) << project.toStdString() << ": the code";
+    EXPECT_TRUE(ids.contains("CC-BY-SA-4.0")) << project.toStdString() << ": the pictures";
+    for (const QString& id : ids + QStringList{firstText(elements, "metadata_license")})
+        EXPECT_TRUE(QFile::exists(QStringLiteral(GAME_SOURCE_DIR "/LICENSES/") + id + ".txt")) << id.toStdString();
+}
+
+// Software centres fetch the screenshots from the repository that the metainfo names as home: each must be a
+// committed picture of the size the metainfo gives, and every committed screenshot is offered.
+TEST(Desktop, MetainfoScreenshotsAreTheCommittedPicturesAtTheirListedSizes)
+{
+    const auto elements = readMetainfo();
+    const QString home = firstText(elements, "url");
+    ASSERT_TRUE(home.startsWith("https://github.com/")) << home.toStdString();
+    const QString raw = QStringLiteral("https://raw.githubusercontent.com/") +
+                        home.mid(QStringLiteral("https://github.com/").size()) + QStringLiteral("/main/");
+    QStringList offered;
+    int defaults = 0;
+    for (qsizetype i = 0; i < elements.size(); ++i) {
+        if (elements[i].name == "screenshot" && elements[i].attributes.value("type") == QLatin1String("default"))
+            ++defaults;
+        if (elements[i].name != "image")
+            continue;
+        const Element& image = elements[i];
+        SCOPED_TRACE(image.text.toStdString());
+        ASSERT_TRUE(image.text.startsWith(raw)) << "not a file of the repository at " << raw.toStdString();
+        const QString path = image.text.mid(raw.size());
+        const QImage picture(QStringLiteral(GAME_SOURCE_DIR "/") + path);
+        ASSERT_FALSE(picture.isNull()) << "not in the tree";
+        EXPECT_EQ(picture.size(), QSize(image.attributes.value("width").toInt(),
+                                        image.attributes.value("height").toInt()));
+        EXPECT_GE(picture.width(), 320) << "too small to show what the game looks like";
+        offered << QFileInfo(path).fileName();
+    }
+    EXPECT_EQ(defaults, 1);
+    const QStringList committed =
+        QDir(QStringLiteral(GAME_SOURCE_DIR "/data/screenshots")).entryList(QDir::Files, QDir::Name);
+    offered.sort();
+    EXPECT_EQ(offered, committed);
 }
 
 TEST(Desktop, EveryWindowCarriesTheIconAtEachDrawnSize)

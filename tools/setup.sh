@@ -6,6 +6,7 @@ PACKAGES=(
     qt6-base-dev qt6-base-dev-tools libgl-dev libglx-dev libopengl-dev qt6-image-formats-plugins
     libgtest-dev
     fonts-ipafont-gothic
+    reuse desktop-file-utils appstream
 )
 
 install_missing() {
