@@ -2,9 +2,9 @@
 //
 //   gamebench            all figures (about half a minute: the timer check runs 18.5 s of real time)
 //   gamebench --quick    everything but the real-time timer check
-#include "shell/app.h"
-#include "shell/game.h"
-#include "shell/screen.h"
+#include "runtime/app.h"
+#include "runtime/game.h"
+#include "runtime/screen.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -3,12 +3,12 @@
 #include "driver.h"
 #include "scenes_common.h"
 
-#include "enlistment/Form3.h"
+#include "enlistment/enlistment_application.h"
 #include "scenes/cast.h"
-#include "scenes/ending.h"
-#include "scenes/scene.h"
-#include "stages/game.h"
-#include "stages/lasbos.h"
+#include "scenes/assessment.h"
+#include "scenes/scene_player.h"
+#include "stages/balloon_range.h"
+#include "stages/boss_duel.h"
 
 #include <QLabel>
 #include <climits>

@@ -1,7 +1,7 @@
 // The enlistment application (name and face) and the equipment request, through real clicks.
 #include "driver.h"
 
-#include "enlistment/Form3.h"
+#include "enlistment/enlistment_application.h"
 
 #include <QFontMetricsF>
 #include <QLabel>

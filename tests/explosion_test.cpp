@@ -1,9 +1,9 @@
 // The explosion: pan, zoom-out, the switch to the blast and the hand-over to the assessment, tick by tick.
 #include "driver.h"
 
-#include "scenes/dasshutsu.h"
-#include "shell/twips.h"
-#include "stages/boom.h"
+#include "scenes/escape.h"
+#include "runtime/twips.h"
+#include "stages/explosion.h"
 
 #include <QWidget>
 #include <array>

@@ -3,12 +3,12 @@
 #include "caption_runs.h"
 #include "driver.h"
 
-#include "enlistment/Form3.h"
+#include "enlistment/enlistment_application.h"
 #include "scenes/cast.h"
-#include "shell/twips.h"
-#include "stages/game.h"
-#include "stages/game2.h"
-#include "stages/game3.h"
+#include "runtime/twips.h"
+#include "stages/balloon_range.h"
+#include "stages/field_battle.h"
+#include "stages/gunfight.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The prologue's five-click reveal and the title screen, played through real clicks.
 #include "driver.h"
 
-#include "enlistment/Form1.h"
+#include "opening/prologue.h"
 
 #include <QFontInfo>
 #include <QLabel>

@@ -6,11 +6,11 @@
 #include "graph.h"
 #include "playthrough.h"
 
-#include "enlistment/Form3.h"
-#include "stages/game.h"
-#include "stages/game2.h"
-#include "stages/game3.h"
-#include "stages/lasbos.h"
+#include "enlistment/enlistment_application.h"
+#include "stages/balloon_range.h"
+#include "stages/field_battle.h"
+#include "stages/gunfight.h"
+#include "stages/boss_duel.h"
 
 #include <gtest/gtest.h>
 #include <functional>

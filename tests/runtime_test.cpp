@@ -1,7 +1,7 @@
 // The screen runtime under real input: stacking and hit-testing, focus and keys, timers, unloading.
 #include "driver.h"
 
-#include "shell/twips.h"
+#include "runtime/twips.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -2,8 +2,8 @@
 // whether its texts fit their labels.
 #include "driver.h"
 
-#include "enlistment/Form3.h"
-#include "scenes/scene.h"
+#include "enlistment/enlistment_application.h"
+#include "scenes/scene_player.h"
 
 #include <QFile>
 #include <QFontMetricsF>

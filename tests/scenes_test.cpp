@@ -3,9 +3,9 @@
 #include "driver.h"
 #include "scenes_common.h"
 
-#include "enlistment/Form3.h"
+#include "enlistment/enlistment_application.h"
 #include "scenes/cast.h"
-#include "scenes/scene.h"
+#include "scenes/scene_player.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>

@@ -9,7 +9,7 @@
 //   QT_SCALE_FACTOR=2 build/tests/art_review /tmp/screens2x
 #include "driver.h"
 #include "playthrough.h"
-#include "shell/app.h"
+#include "runtime/app.h"
 
 #include <QApplication>
 #include <QDir>

@@ -8,7 +8,7 @@
 #include "driver.h"
 #include "playthrough.h"
 
-#include "shell/app.h"
+#include "runtime/app.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "driver.h"
 
-#include "shell/twips.h"
+#include "runtime/twips.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/game.h"
-#include "shell/screen.h"
+#include "runtime/game.h"
+#include "runtime/screen.h"
 
 #include <QImage>
 #include <ostream>

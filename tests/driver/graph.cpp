@@ -1,7 +1,7 @@
 #include "graph.h"
 
-#include "stages/game.h"
-#include "stages/lasbos.h"
+#include "stages/balloon_range.h"
+#include "stages/boss_duel.h"
 
 #include <gtest/gtest.h>
 

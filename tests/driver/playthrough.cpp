@@ -1,8 +1,8 @@
 #include "playthrough.h"
 
-#include "shell/twips.h"
-#include "stages/game.h"
-#include "stages/game2.h"
+#include "runtime/twips.h"
+#include "stages/balloon_range.h"
+#include "stages/field_battle.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>

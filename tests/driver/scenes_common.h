@@ -4,9 +4,9 @@
 
 #include "driver.h"
 
-#include "enlistment/Form3.h"
-#include "scenes/scene.h"
-#include "stages/lasbos.h"
+#include "enlistment/enlistment_application.h"
+#include "scenes/scene_player.h"
+#include "stages/boss_duel.h"
 
 #include <QString>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "shell/app.h"
+#include "runtime/app.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "runtime/screen.h"
+
+#include <QtGlobal>
+
+namespace scr {
+
+// The staff roll: four credit slides five seconds apart, then the certificate with the button that ends
+// the game.
+class endroll : public rt::Screen {
+public:
+    explicit endroll(rt::Game& g) : Screen(g, QStringLiteral("endroll")) {}
+    Form form() const override;
+
+    // Ticks so far. It stops at its largest value instead of wrapping, so the certificate stays however
+    // long it is left on screen.
+    qint16 slide = 0;
+
+protected:
+    rt::Layout layout() override;
+    void onLoad() override;
+
+private:
+    void next();
+
+    rt::Button* Command1{};
+    rt::Timer* Timer1{};
+    rt::Image *Image1{}, *Image2{}, *Image3{}, *Image4{}, *Image5{};
+};
+
+} // namespace scr

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "runtime/screen.h"
+
+namespace scr {
+
+// The enlistment application: the player's name through the name prompt, and one of three faces.
+class Form3 : public rt::Screen {
+public:
+    explicit Form3(rt::Game& g) : Screen(g, QStringLiteral("Form3")) {}
+    Form form() const override;
+
+    // Longest name the prompt takes, in UTF-16 units: seven full-width characters fill the name field
+    // (Label6, 18 pt) without being cut, and the scenes' speaker label is as wide. The stages' name
+    // labels are narrower and cut a long name at their edge (four or five full-width characters show).
+    static constexpr int kMaxName = 7;
+
+    // The name as the game keeps it: one line of plain text of at most kMaxName units, without control
+    // characters (newlines and tabs included), line or paragraph separators, bidirectional embeddings,
+    // overrides or isolates, or halves of broken surrogate pairs. Everything else, markup included,
+    // stays exactly as typed; labels always show it as plain text.
+    static QString plainName(const QString& typed);
+
+    QString na;  // the player's name
+    int peo = 0; // the player's face: 0, 1 or 2
+
+protected:
+    rt::Layout layout() override;
+    void onLoad() override;
+
+private:
+    void Command1_Click();
+    void pickFace(rt::Image* picked, int index);
+
+    rt::Button *Command4{}, *Command3{}, *Command1{};
+    rt::Image* face{};
+    rt::Label *Label6{}, *Label4{}, *Label1{}, *Label2{}, *Label5{};
+    rt::Image *Image3{}, *Image2{}, *Image1{};
+};
+
+} // namespace scr

@@ -1,0 +1,27 @@
+#include "opening/title.h"
+
+#include "opening/prologue.h"
+#include "enlistment/enlistment_application.h"
+
+namespace scr {
+
+using namespace rt;
+
+Screen::Form start::form() const { return {QStringLiteral("Form5"), QColor(0xf0, 0xf0, 0xf0), 3420, 2655, 8820, 6015}; }
+
+Layout start::layout()
+{
+    return {
+        button(Command2, "Command2", "やめる", 4800, 3600, 1935, 735).font(20.25, true).click([this] { endGame(); }),
+        button(Command1, "Command1", "開始", 2040, 3600, 1935, 735).font(20.25, true).click([this] { show<Form3>(); }),
+        line(Line1, "Line1", 3960, 1200, 5160, 1200, 2, Qt::black),
+        label(Label3, "Label3", "ストッパ", 5280, 960, 2775, 735).font(36).transparentBack(),
+        label(Label2, "Label2", "ノン", 3960, 960, 1335, 735).font(36).strike().transparentBack(),
+        label(Label1, "Label1", "タスク・", 720, 960, 3135, 735).font(36).transparentBack(),
+        image(Image1, "Image1", "title/command_room.jpg", 0, 0, 8880, 6000).stretched(),
+    };
+}
+
+void start::onLoad() { unload<Form1>(); }
+
+} // namespace scr

@@ -1,0 +1,86 @@
+#include "scenes/assessment.h"
+
+#include "scenes/good_ending.h"
+#include "scenes/bad_ending.h"
+#include "stages/explosion.h"
+#include "stages/boss_duel.h"
+
+namespace scr {
+
+using namespace scene;
+
+namespace {
+namespace role = cast::role;
+// Stock pictures, by who they show.
+constexpr char principal[] = "Image10";
+constexpr char coach[] = "Image5";
+constexpr char instructor[] = "Image4";
+// Backgrounds.
+constexpr char school[] = "Image9";
+constexpr char meetingRoom[] = "Image12";
+
+rt::Screen& endingByScore(rt::Game& g)
+{
+    if (g.get<ending>().score > ending::kPassMark)
+        return g.get<clear>();
+    return g.get<ending2>();
+}
+} // namespace
+
+rt::Screen::Form ending::form() const { return {QStringLiteral("Form5"), backColour(), 2880, 2295, 9360, 6105}; }
+
+rt::Layout ending::layout()
+{
+    return withFaces({
+        okButton("command1", 7920, 4320),
+        speakerLabel(600, 4200),
+        firstLine(840, 4800, 7935, "　帰還"),
+        secondLine(840, 5280, 7935),
+        leftSlot(1680, 960),
+        rightSlot(6600, 960),
+        panel(120, 3960, 9180, 2130),
+        backdrop(school, pic::school, 0, 0, 9360, 6120),
+        backdrop(meetingRoom, pic::meetingRoom, 0, 0, 9375, 6135).hidden(),
+        stock(principal, pic::examinerA),
+        stock(coach, pic::coach),
+        stock(instructor, pic::instructor),
+    });
+}
+
+void ending::arrive()
+{
+    unload<boom>();
+    const lasbos& duel = get<lasbos>();
+    score = qint64(duel.mero3) - duel.dame3;
+}
+
+const Script& ending::script() const
+{
+    const QString onizuka = cast::coach;
+    static const Script s{
+        .start = keep,
+        .opening = {},
+        .steps = {
+            at(1, say(onizuka, "ただいま戻りました。"), showRight(), rightGets(coach)),
+            at(2, say(role::instructorA, "ご苦労だった。", "先ほど共和国から連絡があった。"), rightGets(instructor)),
+            at(3, say(role::instructorA, "深く感謝している、", "とのことだ。")),
+            at(4, say(onizuka, "教官。"), rightGets(coach)),
+            at(5, say(role::instructorA, "何だ？"), rightGets(instructor)),
+            at(6, say(onizuka, "彼を傭兵資格に推薦します。"), rightGets(coach)),
+            at(7, say(player, "えっ？"), showLeft()),
+            at(8, say(onizuka, "彼なら必ずやれます。")),
+            at(9, say(role::instructorA, "そうか。", "では、適性会議を開くとしよう。"), rightGets(instructor)),
+            at(10, say(role::principal, "これより適性会議を始める。", "候補者とその成績を述べよ。"),
+               background(school, meetingRoom), hideLeft(), rightGets(principal)),
+            at(11, say(role::instructorA, player, "はこれまでの訓練において敵を…"), rightGets(instructor)),
+            at(12, say(role::instructorA, count([](rt::Game& g) { return g.get<lasbos>().mero3; }), "倒し、")),
+            at(13, say(role::instructorA, count([](rt::Game& g) { return g.get<lasbos>().dame3; }),
+                       "回ダメージを受けました")),
+        },
+        .last = 14,
+        .exit = {endingByScore},
+    };
+    return s;
+}
+
+} // namespace scr

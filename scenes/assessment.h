@@ -1,0 +1,26 @@
+#pragma once
+
+#include "scenes/scene_player.h"
+
+#include <QtGlobal>
+
+namespace scr {
+
+// The return to the school and the aptitude meeting; the record picks the ending.
+class ending : public scene::Scene {
+public:
+    explicit ending(rt::Game& g) : Scene(g, QStringLiteral("ending")) {}
+    Form form() const override;
+    const scene::Script& script() const override;
+
+    // Kills minus hits taken, from the boss duel's totals; above kPassMark leads to the good ending.
+    // Wide enough that no record, however long, wraps around.
+    qint64 score = 0;
+    static constexpr int kPassMark = 27;
+
+protected:
+    rt::Layout layout() override;
+    void arrive() override;
+};
+
+} // namespace scr

@@ -1,0 +1,83 @@
+#include "scenes/bad_ending.h"
+
+#include "scenes/assessment.h"
+#include "closing/game_over.h"
+
+namespace scr {
+
+using namespace scene;
+
+namespace {
+namespace role = cast::role;
+// Stock pictures, by who they show.
+constexpr char principal[] = "Image10";
+constexpr char coach[] = "Image5";
+constexpr char friend_[] = "Image11";
+// Backgrounds, stacked: the meeting room over the dormitory over the school.
+constexpr char meetingRoom[] = "Image12";
+constexpr char dormitory[] = "Image13";
+constexpr char school[] = "Image9";
+} // namespace
+
+rt::Screen::Form ending2::form() const { return {QStringLiteral("Form5"), backColour(), 2880, 2295, 9360, 6135}; }
+
+rt::Layout ending2::layout()
+{
+    return withFaces({
+        okButton("command1", 7920, 4320),
+        speakerLabel(600, 4200, role::principal),
+        firstLine(840, 4800, 7935, "・・・"),
+        secondLine(840, 5280, 7935, "なるほど。"),
+        leftSlot(1680, 960),
+        rightSlot(6600, 960),
+        panel(120, 3960, 9180, 2130),
+        backdrop(meetingRoom, pic::meetingRoom, 0, 0, 9375, 6135),
+        backdrop(dormitory, pic::dormitory, 0, 0, 9375, 6135).hidden(),
+        backdrop(school, pic::school, 0, 0, 9360, 6120).hidden(),
+        stock(principal, pic::examinerA),
+        stock(coach, pic::coach),
+        stock(friend_, pic::friend_),
+    });
+}
+
+void ending2::arrive() { unload<ending>(); }
+
+const Script& ending2::script() const
+{
+    const QString onizuka = cast::coach;
+    const QString kenta = cast::friendGiven;
+    const QString sugiyama = cast::friendFamily; // what the coach calls him
+    static const Script s{
+        .start = keep,
+        .opening = {rightGets(principal), showRight()},
+        .steps = {
+            at(1, say(role::principal, "このままでは・・・")),
+            at(2, say(kenta, "・・・ってなわけでさ、", "まいっちゃったよ。"), background(meetingRoom, dormitory),
+               rightGets(friend_)),
+            at(3, say(player, "どうりでな。"), showLeft()),
+            at(4, say(role::both, "あはははは！")),
+            at(5, narrate("（コンコン）", "↑ドアをノックする音")),
+            at(6, say(onizuka, player, "の部屋だろ！？"), rightGets(coach)),
+            at(7, say(player, "そうですけど・・・", "どうぞ。")),
+            at(8, say(onizuka, "おめでとう、合格だ！"), rightGets(coach)),
+            at(9, say(player, "本当ですか？")),
+            at(10, say(kenta, "よかったな！"), rightGets(friend_)),
+            at(11, say(onizuka, "いや、合格したのは" + sugiyama + "、", "お前だ。"), rightGets(coach)),
+            at(12, say(kenta, "えっ？　俺？"), rightGets(friend_)),
+            at(13, say(onizuka, "ああ、お前のパートナーが", "推薦していたぞ。"), rightGets(coach)),
+            at(14, say(player, "あの、" + onizuka + "さん・・・", "自分は・・・？")),
+            at(15, say(onizuka, "・・・そのことで話がある。", "ちょっと来てくれるか。"), rightGets(coach)),
+            at(16, say(kenta, player, "　・・・"), rightGets(friend_)),
+            at(17, say(onizuka, "残念だが、お前は不適格と判断された。"), background(dormitory, school), rightGets(coach)),
+            at(18, say(player, "そんな・・・")),
+            at(19, say(onizuka, "黙って最後まで聞け。", "お前はこの学校を退学処分となる。")),
+            at(20, say(onizuka, "ここでのお前の行いを総合的に判断し、", "ここはお前のいる場所ではないと結論した。")),
+            at(21, say(onizuka, "今から担任のところへ行け。", "詳しく説明してくれるはずだ。")),
+        },
+        .last = 22,
+        .exit = to<Form2>(),
+    };
+    return s;
+}
+
+} // namespace scr

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "scenes/scene_player.h"
+
+namespace scr {
+
+// The bad ending: the friend passes, the player is expelled.
+class ending2 : public scene::Scene {
+public:
+    explicit ending2(rt::Game& g) : Scene(g, QStringLiteral("ending2")) {}
+    Form form() const override;
+    const scene::Script& script() const override;
+
+protected:
+    rt::Layout layout() override;
+    void arrive() override;
+};
+
+} // namespace scr

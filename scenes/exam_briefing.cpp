@@ -1,0 +1,62 @@
+#include "scenes/exam_briefing.h"
+
+#include "enlistment/enlistment_application.h"
+#include "stages/balloon_range.h"
+
+namespace scr {
+
+using namespace scene;
+
+namespace {
+namespace role = cast::role;
+// Stock pictures, by who they show.
+constexpr char examinerA[] = "Image4";
+constexpr char examinerB[] = "Image5";
+} // namespace
+
+rt::Screen::Form talk::form() const { return {QStringLiteral("Form6"), backColour(), 3210, 2760, 9120, 5595}; }
+
+rt::Layout talk::layout()
+{
+    return withFaces({
+        okButton("Command1", 7440, 3720),
+        speakerLabel(960, 3840),
+        firstLine(960, 4320, 6975, "　某傭兵育成所にて・・・"),
+        secondLine(960, 4800, 6975),
+        leftSlot(1320, 840),
+        rightSlot(5640, 840),
+        panel(240, 3480, 8655, 2055),
+        backdrop("Image9", pic::school, 0, 0, 9120, 5640),
+        stock(examinerA, pic::examinerA),
+        stock(examinerB, pic::examinerB),
+    });
+}
+
+void talk::arrive() { unload<Form3>(); }
+
+const Script& talk::script() const
+{
+    static const Script s{
+        .start = keep,
+        .opening = {},
+        .steps = {
+            at(1, say(role::examinerA, "昨日の筆記試験、合格おめでとう。", "合格者は皆、なかなかの出来だったようだ。"),
+               showLeft(), showRight(), rightGets(examinerA)),
+            at(2, say(role::examinerA, "これより諸君には、", "実技試験を受けてもらう。")),
+            at(3, say(role::examinerA, "この試験に合格した者だけが", "傭兵訓練生になれる。")),
+            at(4, say(role::examinerA, "試験のルールは簡単だ。")),
+            at(5, say(role::examinerA, "２０個の風船を上げる、", "１５個割ることができれば合格だ。")),
+            at(6, say(role::examinerA, "各自、試験官が試験場まで連れて行く。", "失敗したらその時点で失格だ。")),
+            at(7, say(role::examinerA, "諸君の健闘を祈る。")),
+            at(8, say(role::examinerB, QStringLiteral("本日の試験監督、%1だ。").arg(cast::examinerB), "各自、銃の準備はいいか？"),
+               rightGets(examinerB)),
+            at(9, say(role::examinerB, "では、始めるとしよう。", "言っておくが、落ちた者は即刻退場だ。")),
+            at(10, say(player, "はっ！")),
+        },
+        .last = 11,
+        .exit = to<game>(),
+    };
+    return s;
+}
+
+} // namespace scr

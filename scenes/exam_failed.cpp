@@ -1,0 +1,53 @@
+#include "scenes/exam_failed.h"
+
+#include "closing/game_over.h"
+#include "stages/balloon_range.h"
+
+namespace scr {
+
+using namespace scene;
+
+namespace {
+namespace role = cast::role;
+// Stock pictures, by who they show.
+constexpr char examinerA[] = "Image4";
+} // namespace
+
+rt::Screen::Form gaov2::form() const { return {QStringLiteral("Form4"), backColour(), 3330, 2325, 9225, 5730}; }
+
+rt::Layout gaov2::layout()
+{
+    return withFaces({
+        okButton("command1", 7200, 3840),
+        speakerLabel(1080, 3840),
+        firstLine(1320, 4320, 6975, "　結果発表"),
+        secondLine(1320, 4800, 6975),
+        leftSlot(1680, 1080),
+        rightSlot(6000, 1080),
+        panel(360, 3600, 8535, 2055),
+        backdrop("Image9", pic::meetingRoom, 0, 0, 9255, 5775),
+        stock(examinerA, pic::examinerA),
+    });
+}
+
+void gaov2::arrive() { unload<game>(); }
+
+const Script& gaov2::script() const
+{
+    static const Script s{
+        .start = keep,
+        .opening = {},
+        .steps = {
+            at(1, say(role::examinerA, "残念だが、君は失格だ。"), showLeft(), showRight(), rightGets(examinerA)),
+            at(2, say(player, "そんな・・・")),
+            at(3, say(role::examinerA, "君には戦いのセンスがない。")),
+            at(4, say(role::examinerA, "別の仕事を探すことだな。")),
+            at(5, say(player, "・・・・・・")),
+        },
+        .last = 6,
+        .exit = to<Form2>(),
+    };
+    return s;
+}
+
+} // namespace scr

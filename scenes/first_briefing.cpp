@@ -1,0 +1,74 @@
+#include "scenes/first_briefing.h"
+
+#include "enlistment/equipment_request.h"
+#include "closing/game_over.h"
+#include "stages/field_battle.h"
+
+namespace scr {
+
+using namespace scene;
+
+namespace {
+namespace role = cast::role;
+// Stock pictures, by who they show.
+constexpr char instructor[] = "Image4";
+constexpr char partner[] = "Image5";
+} // namespace
+
+rt::Screen::Form talk3::form() const { return {QStringLiteral("Form8"), backColour(), 3390, 2940, 9120, 5520}; }
+
+rt::Layout talk3::layout()
+{
+    return withFaces({
+        okButton("Command1", 6960, 3480),
+        speakerLabel(1080, 3480),
+        firstLine(1200, 4080, 6975, "　第一会議室にて"),
+        secondLine(1200, 4560, 6975),
+        leftSlot(1440, 600),
+        rightSlot(6480, 600),
+        panel(480, 3240, 8220, 2130),
+        backdrop("Image9", pic::meetingRoom, 0, 0, 9120, 5520),
+        stock(instructor, pic::instructor),
+        stock(partner, pic::partner),
+    });
+}
+
+void talk3::arrive()
+{
+    unload<Form7>();
+    unload<Form2>();
+}
+
+const Script& talk3::script() const
+{
+    const QString kuroda = cast::partner;
+    static const Script s{
+        .start = 0,
+        .opening = {},
+        .steps = {
+            at(1, say(role::instructor, "これより諸君には、", "実地訓練任務に就いてもらう。"),
+               showLeft(), showRight(), rightGets(instructor)),
+            at(2, say(role::instructor, "訓練生とはいえ、", "任務は本物の敵地で行われる。")),
+            at(3, say(role::instructor, "本校で正規の傭兵となった者、", "つまり先輩たちは、")),
+            at(4, say(role::instructor, "本校付属の傭兵派遣所に所属するのが", "原則であり、")),
+            at(5, say(role::instructor, "依頼が入り次第、派遣される。", "そういう仕組みだ。")),
+            at(6, say(role::instructor, "訓練生は、その正規傭兵の", "右腕として同行する。")),
+            at(7, say(role::instructor, "今回お前には、" + kuroda + "と", "共に行動してもらう。")),
+            at(8, say(kuroda, "よろしくな。", "戦場の厳しさってやつを教えてやるよ。"), rightGets(partner)),
+            at(9, say(player, "よろしくお願いします。")),
+            at(10, say(kuroda, "さて、今回の任務だが、", "なに、単純な話だ。")),
+            at(11, say(kuroda, "ある島で、その国の国軍と分離独立派が", "にらみ合っている。")),
+            at(12, say(kuroda, "先発隊の俺たちが正面からぶつかり、", "その間に国軍が島の北から攻め込む。")),
+            at(13, say(kuroda, "要するに挟み撃ちだ。", "最後は空爆して、降伏を待つ。")),
+            at(14, say(kuroda, "ざっとこんなところだ。", "敵の総数は約300人だそうだ")),
+            at(15, say(player, "了解しました。")),
+            at(16, say(role::instructor, "では、頼んだぞ。"), rightGets(instructor)),
+            at(17, say(kuroda, "よし、行くか。"), leftGets(partner)),
+        },
+        .last = 18,
+        .exit = to<game2>(),
+    };
+    return s;
+}
+
+} // namespace scr

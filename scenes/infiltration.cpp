@@ -1,0 +1,106 @@
+#include "scenes/infiltration.h"
+
+#include "stages/gunfight.h"
+#include "stages/boss_duel.h"
+
+namespace scr {
+
+using namespace scene;
+
+namespace {
+namespace role = cast::role;
+// Stock pictures, by who they show.
+constexpr char eliteGuard[] = "Image4";
+constexpr char coach[] = "Image5";
+constexpr char friend_[] = "Image10";
+constexpr char boss[] = "Image11";
+// Backgrounds, stacked: the courtyard over the alley over the office.
+constexpr char courtyard[] = "Image9";
+constexpr char alley[] = "Image13";
+constexpr char office[] = "Image12";
+} // namespace
+
+rt::Screen::Form talk4::form() const { return {QStringLiteral("Form5"), backColour(), 3585, 2820, 9180, 6120}; }
+
+rt::Layout talk4::layout()
+{
+    return withFaces({
+        okButton("Command1", 7320, 3960),
+        speakerLabel(1200, 3960),
+        firstLine(1200, 4560, 6975, "　敵の施設前"),
+        secondLine(1200, 5040, 6975),
+        leftSlot(1440, 1080),
+        rightSlot(6480, 1080),
+        panel(480, 3720, 8220, 2130),
+        backdrop(courtyard, pic::courtyard, 0, 0, 9240, 6120),
+        backdrop(alley, pic::alley, 0, 0, 9240, 6120).hidden(),
+        backdrop(office, pic::office, 0, 0, 9240, 6120),
+        stock(eliteGuard, pic::eliteGuard),
+        stock(coach, pic::coach),
+        stock(friend_, pic::friend_),
+        stock(boss, pic::boss),
+    });
+}
+
+void talk4::arrive() { unload<game3>(); }
+
+const Script& talk4::script() const
+{
+    const QString onizuka = cast::coach;
+    const QString sugiyama = cast::friendFamily; // his label out here
+    const QString kenta = cast::friendGiven;     // what the player calls him
+    static const Script s{
+        .start = 1,
+        .opening = {},
+        .steps = {
+            at(2, say(onizuka, "ここからは別行動だ。"), showLeft(), rightGets(coach), showRight()),
+            at(3, say(player, "了解！")),
+            at(4, say(onizuka, "危ないと思ったら、すぐに逃げろ。")),
+            at(5, say(onizuka, "何かあったら", "すぐに連絡しろ。")),
+            at(6, say(player, "でも、無線機を持っていません。")),
+            at(7, say(onizuka, "なら、これを使え。")),
+            at(8, narrate("小型無線機を手に入れた！")),
+            at(9, say(onizuka, "お前はあっちへ行け。")),
+            at(10, say(player, "了解！")),
+            at(11, narrate("　・・・"), hideRight(), background(courtyard, alley)),
+            at(12, say(player, "（人の気配がする・・・）")),
+            at(13, narrate("（この部屋か・・・？）", "（ん？）")),
+            at(14, say(role::unknown, "Some mercenaries have broken in.", "（傭兵が何人か侵入しました）")),
+            at(15, say(player, "（英語・・・？）")),
+            at(16, say(role::unknown, "One of them is heading this way.", "（そのうちの一人がこちらへ向かっています）")),
+            at(17, say(role::bossUnsure, "Then I'll hide in here.", "（では、私はここに隠れていよう）")),
+            at(18, say(player, "（ここにボスが・・・？）")),
+            at(19, say(player, onizuka + "さん、ボスの居場所がわかりました。", "Ｂ棟の３０２号室です。")),
+            at(20, say(onizuka, "よくやった！", "一人で行けるか？")),
+            at(21, say(player, "えっ、一人でですか？")),
+            at(22, say(onizuka, "一番近い仲間でも、建物一つ向こうだ。", "お前の近くには誰もいない。")),
+            at(23, say(player, "（仕方ない・・・）", "では、行きます。")),
+            at(24, say(onizuka, "よし、健闘を祈る。", "ブツッ（無線の切れる音）")),
+            at(25, say(player, "（一人でやれるだろうか・・・）", "（英語も話せないのに・・・）")),
+            at(26, narrate("（とにかく、ボスは奥の部屋だ）", "（まずは護衛を片付けよう）")),
+            at(27, narrate("ドガッ！（ドアを蹴破る音）")),
+            at(28, narrate("　ダダダダダダダッ！！")),
+            at(29, say(role::guards, "Argh!  Ugh!  Gaah!", "（うわっ！）（ぐはっ！）（ぎゃあっ！）")),
+            at(30, say(player, "ふう・・・")),
+            at(31, say(role::eliteGuard, "Freeze!", "（動くな！）"), rightGets(eliteGuard), showRight()),
+            at(32, narrate("パーン！", "ぐあっ・・・！（ドサッ）")),
+            at(33, say(sugiyama, player, "大丈夫か？"), rightGets(friend_)),
+            at(34, say(player, "あっ、", kenta + "！　お前も来てたのか。")),
+            at(35, say(sugiyama, "たまたま通りかかっただけさ。")),
+            at(36, say(player, "借りができたな。")),
+            at(37, say(sugiyama, "いいってことよ。", "じゃ、俺は行くぜ。")),
+            at(38, say(player, "ああ。")),
+            at(39, narrate("（この扉の向こうにボスが・・・）", "（よし、行くぞ）"), hideRight()),
+            at(40, say(player, "いるのはわかっている。", "出てこい！"), background(alley, office), rightGets(boss)),
+            at(41, say(role::boss, "Who are you?", "（何者だ？）"), showRight()),
+            at(42, say(player, "ﾏｲ ﾈｲﾑ ｲｽﾞ･･･")),
+            at(43, narrate("バキューン！", "※銃を撃った音")),
+            at(44, say(player, "うわっ！", "反撃だ！")),
+        },
+        .last = 45,
+        .exit = to<lasbos>(),
+    };
+    return s;
+}
+
+} // namespace scr

@@ -1,0 +1,75 @@
+#include "scenes/return_to_base.h"
+
+#include "scenes/second_briefing.h"
+#include "stages/field_battle.h"
+
+namespace scr {
+
+using namespace scene;
+
+namespace {
+namespace role = cast::role;
+// Stock pictures, by who they show.
+constexpr char instructor[] = "Image4";
+constexpr char partner[] = "Image5";
+constexpr char friend_[] = "Image11";
+// Backgrounds.
+constexpr char school[] = "Image9";
+constexpr char dormitory[] = "Image10";
+} // namespace
+
+rt::Screen::Form Form8::form() const { return {QStringLiteral("Form8"), backColour(), 3240, 2655, 9375, 6120}; }
+
+rt::Layout Form8::layout()
+{
+    return withFaces({
+        okButton("command1", 7920, 4200),
+        speakerLabel(600, 4200),
+        firstLine(840, 4800, 7935, "　帰還"),
+        secondLine(840, 5280, 7935),
+        leftSlot(1680, 960),
+        rightSlot(6600, 960),
+        panel(120, 3960, 9180, 2130),
+        backdrop(school, pic::school, 0, 0, 9375, 6135),
+        backdrop(dormitory, pic::dormitory, 0, 0, 9360, 6120),
+        stock(instructor, pic::instructor, 9480, 0).shown(true), // right of the client area
+        stock(partner, pic::partner, 9480, 1200).shown(true),
+        stock(friend_, pic::friend_, 6600, 6240).shown(true), // below the client area
+    });
+}
+
+void Form8::arrive() { unload<game2>(); }
+
+const Script& Form8::script() const
+{
+    const QString kuroda = cast::partner;
+    const QString kenta = cast::friendGiven;
+    static const Script s{
+        .start = 0,
+        .opening = {hideImage(dormitory)},
+        .steps = {
+            at(1, say(kuroda, "ただいま戻りました。"), showRight(), rightGets(partner)),
+            at(2, say(role::instructorA, "うまくいったようだな。"), rightGets(instructor)),
+            at(3, say(kuroda, "報告はこいつから聞いてください。", "俺はこれで失礼します。"), rightGets(partner)),
+            at(4, say(role::instructorA, "ご苦労だった。"), rightGets(instructor), showLeft()),
+            at(5, say(kuroda, "これ、俺の電話番号だ。", "任務中以外なら、いつでもかけてこい。"), rightGets(partner)),
+            at(6, say(player, "ありがとうございます。")),
+            at(7, say(kuroda, "じゃあな。")),
+            at(8, narrate(kuroda + "の電話番号を手に入れた。")),
+            at(9, say(role::instructorA, "報告書を書いて提出しろ。", "明日の朝までに仕上げておけ。"), rightGets(instructor)),
+            at(10, say(player, "はっ！")),
+            at(11, say(kenta, "おっ、おかえり。", "本番はどうだった？"), background(school, dormitory), rightGets(friend_)),
+            at(12, say(player, "聞いてくれよ。", "すごかったんだって。")),
+            at(13, narrate("それから俺たちは、互いの任務について", "長いこと語り合った。")),
+            at(14, say(kenta, "明日からまた厳しい訓練だな。")),
+            at(15, say(player, "ああ・・・", "ま、一流の戦士になるためだ、頑張ろうぜ。")),
+            at(16, narrate("こうして二人は、楽しい訓練生活を送った。")),
+            at(17, narrate("・・・次の任務までは。")),
+        },
+        .last = 18,
+        .exit = to<mission2>(),
+    };
+    return s;
+}
+
+} // namespace scr

@@ -1,0 +1,240 @@
+#pragma once
+
+// The scene player: one base class for the eleven dialogue screens.
+//
+// A scene is a still stage (backgrounds, a left and a right portrait slot, a see-through message panel
+// with a speaker label and two lines, an OK button) plus a script. Each OK click adds 1 to `step` and
+// plays that step; the script's last step shows the next screen and does nothing more (that screen's
+// load unloads the scene). A number with no step, or beyond the last, does nothing.
+//
+// Writing a scene (see talk.cpp for a complete one):
+//
+//   class talk : public scene::Scene {
+//   public:
+//       explicit talk(rt::Game& g) : Scene(g, QStringLiteral("talk")) {}
+//       Form form() const override;                     // caption, back colour, place, client size
+//       const scene::Script& script() const override;   // the play
+//   protected:
+//       rt::Layout layout() override;                    // the stage, with the row helpers below
+//       void arrive() override { unload<Form3>(); }      // the screen's own load actions (unloads first)
+//   };
+//
+//   rt::Layout talk::layout()
+//   {
+//       return withFaces({
+//           okButton("Command1", 7440, 3720),
+//           speakerLabel(960, 3840),
+//           firstLine(960, 4320, 6975, "　某傭兵育成所にて・・・"),
+//           secondLine(960, 4800, 6975),
+//           leftSlot(1320, 840),
+//           rightSlot(5640, 840),
+//           panel(240, 3480, 8655, 2055),
+//           backdrop("Image9", pic::school, 0, 0, 9120, 5640),
+//           stock("Image4", pic::examinerA),
+//           stock("Image5", pic::examinerB),
+//       });
+//   }
+//
+//   const scene::Script& talk::script() const
+//   {
+//       static const scene::Script s{
+//           .start = scene::keep,                   // or a number: the load step sets `step` to it
+//           .opening = {},                          // actions of the load step (after the face rule)
+//           .steps = {
+//               at(1, say(cast::role::examinerA, "…", "…"), showLeft(), showRight(), rightGets("Image4")),
+//               at(10, say(player, "はっ！")),
+//           },
+//           .last = 11,
+//           .exit = to<game>(),
+//       };
+//       return s;
+//   }
+//
+// Texts: a literal (shown exactly), `player` (the name typed on the enlistment application, read when
+// the step plays; always plain text), or count(...) (a number in plain decimal digits, read when the
+// step plays). say() sets the speaker label and both lines; a line left out is the empty text.
+// Everything a step does not set stays as it was.
+//
+// Load step (run by show): arrive() (unloads and the screen's own extras, e.g. raising the checkpoint
+// or working out a score); `step` set if the script says so; the player's face (Form3's peo: Image6,
+// Image7, Image8) copied into the left slot, which stays hidden; then the script's opening actions.
+//
+// Sizes that fit (IPAPGothic, checked by tests/scene_data_test.cpp against every literal): the speaker
+// label (18 pt bold) holds seven full-width characters; a line (15.75 pt bold) about 22 in 6975 twips and
+// 25 in 7935 twips.
+
+#include "scenes/cast.h"
+#include "runtime/screen.h"
+
+#include <QColor>
+#include <QString>
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <vector>
+
+namespace scene {
+
+// The pictures of the scenes, by their names under assets/.
+namespace pic {
+inline constexpr char face1[] = "faces/face1.gif";
+inline constexpr char face2[] = "faces/face2.gif";
+inline constexpr char face3[] = "faces/face3.gif";
+inline constexpr char examinerA[] = "portraits/examiner_a.gif"; // also the instructor of mission2, the principal
+inline constexpr char examinerB[] = "portraits/examiner_b.gif";
+inline constexpr char instructor[] = "portraits/instructor.gif";
+inline constexpr char partner[] = "portraits/partner.gif";
+inline constexpr char coach[] = "portraits/coach.gif";
+inline constexpr char friend_[] = "portraits/friend.gif";
+inline constexpr char boss[] = "portraits/boss.gif";
+inline constexpr char eliteGuard[] = "portraits/elite_guard.gif";
+inline constexpr char panel[] = "scenes/panel.gif";
+inline constexpr char school[] = "scenes/school.jpg";
+inline constexpr char meetingRoom[] = "scenes/meeting_room.jpg";
+inline constexpr char dormitory[] = "scenes/dormitory.jpg";
+inline constexpr char office[] = "scenes/office.jpg";
+inline constexpr char courtyard[] = "scenes/courtyard.jpg";
+inline constexpr char alley[] = "scenes/alley.jpg";
+} // namespace pic
+
+// Window back colour of every scene; the backgrounds cover it.
+inline QColor backColour() { return QColor(0xf0, 0xf0, 0xf0); }
+
+// The player's name, as a speaker or a line.
+struct PlayerName {};
+inline constexpr PlayerName player{};
+
+// What a step puts into the speaker label or a line.
+class Text {
+public:
+    Text() = default; // the empty text
+    Text(const char* literal) : literal_(QString::fromUtf8(literal)) {}
+    Text(const QString& literal) : literal_(literal) {}
+    Text(PlayerName) : kind_(Kind::Player) {}
+
+    // A number read from the game when the step plays, written in plain decimal digits.
+    static Text count(std::function<int(rt::Game&)> value);
+
+    QString resolve(rt::Game& game) const;
+    // For checks: the fixed text, or nothing when the text is read from the game.
+    std::optional<QString> literal() const;
+
+private:
+    enum class Kind { Literal, Player, Count };
+    Kind kind_ = Kind::Literal;
+    QString literal_;
+    std::function<int(rt::Game&)> count_;
+};
+
+inline Text count(std::function<int(rt::Game&)> value) { return Text::count(std::move(value)); }
+
+// One thing a step (or the load step) does.
+struct Action {
+    enum class Kind {
+        Say,  // speaker, first, second into Label1, Label2, Label3
+        Show, // make `target` visible
+        Hide, // hide `target`
+        Copy, // give `source`'s picture to `target`
+        Swap, // hide `target`, show `source` (backgrounds)
+        Skip, // add `amount` more to step
+    };
+    Kind kind = Kind::Say;
+    QString target, source;
+    Text speaker, first, second;
+    int amount = 0;
+};
+
+// The speaker label is 1575 twips wide in the game's tables, which in this gothic cuts the longest role
+// names ("ザコ衛兵たち", "エリート衛兵") and any player's name of more than four full-width characters.
+// It is as wide as the enlistment application's name field instead, so every speaker shows whole; the
+// label is transparent and nothing lies to its right on the panel but the OK button, far off.
+inline constexpr int kSpeakerWidth = 2550;
+
+// Control names shared by every scene.
+inline constexpr char kLeftSlot[] = "Image1";
+inline constexpr char kRightSlot[] = "Image2";
+
+Action say(Text speaker, Text first, Text second = {});
+Action narrate(Text first, Text second = {}); // empty speaker label
+Action showLeft();
+Action hideLeft();
+Action showRight();
+Action hideRight();
+Action showImage(const QString& control); // e.g. a background the load step brings forward
+Action hideImage(const QString& control);
+Action rightGets(const QString& stock); // copy a stock image's picture into the right slot
+Action leftGets(const QString& stock);
+Action background(const QString& from, const QString& to); // hide one background, show another
+Action skip(int more);
+
+struct Step {
+    int number;
+    std::vector<Action> actions;
+};
+
+// at(5, say(...), rightGets(...)): what step 5 does.
+template <class... A> Step at(int number, A&&... actions) { return Step{number, {Action(std::forward<A>(actions))...}}; }
+
+// Where the last step goes: the screen to show, chosen when the step plays.
+struct Exit {
+    std::function<rt::Screen&(rt::Game&)> screen;
+};
+template <class S> Exit to()
+{
+    return Exit{[](rt::Game& g) -> rt::Screen& { return g.get<S>(); }};
+}
+
+inline constexpr std::nullopt_t keep = std::nullopt; // the load step leaves `step` as it is
+
+struct Script {
+    std::optional<int> start;    // the load step sets `step` to this
+    std::vector<Action> opening; // the screen's own load actions, after the face rule
+    std::vector<Step> steps;     // in step order
+    int last;                    // the step that shows the next screen
+    Exit exit;
+
+    const Step* find(int number) const;
+};
+
+class Scene : public rt::Screen {
+public:
+    int step = 0; // the step played last
+
+    virtual const Script& script() const = 0;
+
+protected:
+    Scene(rt::Game& g, QString name) : Screen(g, std::move(name)) {}
+
+    // Unloads the screens that lead here, then anything else the screen's own load does first.
+    virtual void arrive() = 0;
+
+    // Layout rows with the conventions every scene shares. Positions and sizes in twips.
+    rt::Ctl okButton(const QString& name, int left, int top);
+    rt::Ctl speakerLabel(int left, int top, const QString& caption = {});
+    rt::Ctl firstLine(int left, int top, int width, const QString& caption = {});
+    rt::Ctl secondLine(int left, int top, int width, const QString& caption = {});
+    rt::Ctl leftSlot(int left, int top);
+    rt::Ctl rightSlot(int left, int top);
+    // Stretched, unless the control is exactly the panel picture's own size.
+    rt::Ctl panel(int left, int top, int width, int height);
+    rt::Ctl backdrop(const QString& name, const QString& picture, int left, int top, int width, int height);
+    // A stock picture: never seen, only copied. Hidden, left of the client area, unless placed.
+    rt::Ctl stock(const QString& name, const QString& picture, int left = -1200, int top = 0);
+    // Appends the player's three faces (Image6 to Image8), hidden outside the client area.
+    rt::Layout withFaces(rt::Layout rows);
+
+private:
+    void onLoad() final;
+    void okClick();
+    void apply(const std::vector<Action>& actions);
+    rt::Image* imageNamed(const QString& name) const;
+
+    rt::Button* ok_{};
+    rt::Label* speaker_{};
+    rt::Label* first_{};
+    rt::Label* second_{};
+    rt::Image* left_{};
+    rt::Image* right_{};
+};
+
+} // namespace scene

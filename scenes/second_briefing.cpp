@@ -1,0 +1,82 @@
+#include "scenes/second_briefing.h"
+
+#include "scenes/return_to_base.h"
+#include "closing/game_over.h"
+#include "stages/gunfight.h"
+
+namespace scr {
+
+using namespace scene;
+
+namespace {
+namespace role = cast::role;
+// Stock pictures, by who they show.
+constexpr char instructor[] = "Image4"; // the examiner A portrait
+constexpr char coach[] = "Image5";
+} // namespace
+
+rt::Screen::Form mission2::form() const { return {QStringLiteral("Form5"), backColour(), 3240, 3000, 9240, 5760}; }
+
+rt::Layout mission2::layout()
+{
+    return withFaces({
+        okButton("command1", 7200, 3840),
+        speakerLabel(1080, 3840),
+        firstLine(1320, 4320, 6975, "　第２会議室にて"),
+        secondLine(1320, 4800, 6975),
+        leftSlot(1680, 1080),
+        rightSlot(6000, 1080),
+        panel(360, 3600, 8535, 2055),
+        backdrop("Image9", pic::meetingRoom, 0, 0, 9255, 5775),
+        stock(instructor, pic::examinerA),
+        stock(coach, pic::coach),
+    });
+}
+
+void mission2::arrive()
+{
+    unload<Form8>();
+    unload<Form2>();
+}
+
+const Script& mission2::script() const
+{
+    const QString onizuka = cast::coach;
+    static const Script s{
+        .start = 0,
+        .opening = {},
+        .steps = {
+            at(1, say(role::instructor, "今日は新たな実地訓練任務の日だ。"), showLeft(), showRight(), rightGets(instructor)),
+            at(2, say(role::instructor, "今回も諸君には一人ずつ、", "正規傭兵の補佐として参加してもらう。")),
+            at(3, say(role::instructor, "何度も言うが、", "足手まといにならんよう気をつけろ。")),
+            at(4, say(role::instructor, "任務では一瞬の判断ミスが生死を分ける。", "十分に注意しろ。")),
+            at(5, say(role::instructor, "任務の詳細は、", "各自、担当の正規傭兵に聞け。")),
+            at(6, say(role::instructor, "今回は前回に比べて、", "難度が高い。")),
+            at(7, say(role::instructor, "指示にはきちんと従え。")),
+            at(8, say(role::unknown, "今回お前の指導にあたる、",
+                      QStringLiteral("%1（%2）だ。").arg(onizuka, cast::coachReading)),
+               rightGets(coach)),
+            at(9, say(player, "未熟者ですが、", "よろしくお願いします。")),
+            at(10, say(onizuka, "では、今回の任務を説明する。")),
+            at(11, say(onizuka, "４２時間前、海外のある共和国から", "本校に増援の要請があった。")),
+            at(12, say(onizuka, "国内にテロリストの本拠地を見つけ、", "軍で叩き出そうとしたらしいが、")),
+            at(13, say(onizuka, "返り討ちにあって壊滅寸前だそうだ。", "そこで俺たち正規傭兵１００人が、")),
+            at(14, say(onizuka, "輸送機で敵地の近くまで運ばれ、", "森を抜けて内部に潜入する。")),
+            at(15, say(onizuka, "隊は二手に分かれる。", "一方は爆弾を仕掛ける。")),
+            at(16, say(onizuka, "もう一方は雑魚を散らす。")),
+            at(17, say(onizuka, "俺たちは雑魚を散らす方だ。", "共和国軍から撤退命令が出たら、")),
+            at(18, say(onizuka, "すぐに引き揚げ、", "一気に爆破する。")),
+            at(19, say(onizuka, "準備はいいか？")),
+            at(20, say(player, "ＯＫです！")),
+            at(21, say(onizuka, "Ｂ港で輸送機が待っている。", "まもなく出発だ。")),
+            at(22, say(onizuka, "トイレに行きたい奴は、", "今のうちに行っておけ。")),
+            at(23, say(onizuka, "それから、おやつは", "持っていくなよ。")),
+            at(24, say(player, "（小学生じゃないんだから・・・）")),
+        },
+        .last = 25,
+        .exit = to<game3>(),
+    };
+    return s;
+}
+
+} // namespace scr

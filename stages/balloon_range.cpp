@@ -1,0 +1,170 @@
+#include "stages/balloon_range.h"
+
+#include "enlistment/enlistment_application.h"
+#include "scenes/exam_failed.h"
+#include "scenes/exam_briefing.h"
+#include "scenes/exam_passed.h"
+#include "runtime/twips.h"
+
+#include <array>
+
+namespace scr {
+
+using namespace rt;
+
+namespace {
+constexpr std::array<int, 6> kLaneLeft = {720, 2400, 4080, 5640, 7200, 8520};
+constexpr int kLanes = int(kLaneLeft.size());
+constexpr int kColours = 5;
+constexpr int kStartTop = 5880; // every balloon starts behind the floor strip
+constexpr int kRise = 350;      // per tick
+constexpr int kBalloons = 20;
+constexpr int kShots = 30;
+constexpr int kPass = 15;
+constexpr int kFailed = 1, kPassed = 2;
+
+const char* const kHelp = "\u3000\u3000\u3000 \u3000操作\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000"
+                          "\u3000\u3000\u3000移動\u3000\u3000マウス\u3000\u3000発射\u3000\u3000左クリック";
+} // namespace
+
+Screen::Form game::form() const { return {QStringLiteral("Form4"), QColor(0xf0, 0xf0, 0xf0), 1830, 2115, 11850, 7245}; }
+
+Layout game::layout()
+{
+    Layout rows = {
+        button(Command1, "Command1", "スタート", 3720, 2880, 2295, 975).font(21.75, true).click([this] { Command1_Click(); }),
+        label(Label9, "Label9", "残弾", 9840, 1800, 855, 375).font(20.25, true),
+        label(Label8, "Label8", "", 10800, 1800, 615, 495).font(21.75, true),
+        label(Label7, "Label7", kHelp, 9720, 6240, 2055, 975).font(12, true).backColor(bgr(0xFFFFFF)),
+        label(Label6, "Label6", "", 10320, 4800, 615, 495).font(21.75, true),
+        label(Label5, "Label5", "割った数", 9840, 4200, 1575, 375).font(20.25, true),
+        label(Label4, "Label4", "", 10320, 3360, 615, 495).font(21.75, true),
+        label(Label3, "Label3", "風船残り", 9840, 2760, 1695, 375).font(20.25, true),
+        label(Label2, "Label2", "", 9720, 600, 2055, 495).font(21.75, true),
+        // 105 twips wider than designed: the substituted gothic sets "NAME" wider, and a word never wraps.
+        label(Label1, "Label1", "NAME", 10200, 120, 1200, 375).font(20.25, true),
+        // The strips lie in front of the balloons and take no clicks: a covered part of a balloon is safe.
+        image(Image2, "Image2", "range/sky.jpg", 0, 0, 9600, 525),
+        image(Image3, "Image3", "range/beam.jpg", 0, 480, 9600, 1260),
+        image(Image4, "Image4", "range/floor.jpg", 0, 5880, 9600, 1365),
+    };
+    for (int k = 0; k < kLanes; ++k)
+        rows.push_back(image(com1, "com1", k, "", kLaneLeft[k], kStartTop, 585, 1650).hidden().clickIndex([this](int i) { com1_Click(i); }));
+    for (int k = 0; k < kLanes; ++k)
+        rows.push_back(image(com2, "com2", k, "", kLaneLeft[k], kStartTop, 585, 1650).hidden());
+    // Picture stores, right of the client area.
+    for (int c = 0; c < kColours; ++c)
+        rows.push_back(image(Image5, "Image5", c, QStringLiteral("range/burst%1.gif").arg(c), 12720, c * 1680, 585, 1650));
+    for (int c = 0; c < kColours; ++c)
+        rows.push_back(image(target1, "target1", c, QStringLiteral("range/balloon%1.gif").arg(c), 13320, c * 1680, 585, 1650));
+    rows.push_back(image(Image1, "Image1", "range/range.jpg", 0, 0, 9600, 7200).click([this] { Image1_Click(); }));
+    rows.push_back(timer(Timer1, "Timer1", 100, false).tick([this] { Timer1_Timer(); }));
+    return rows;
+}
+
+void game::onLoad()
+{
+    continue_ = 0;
+    unload<talk>();
+    random().reseed();
+    lane = random().draw(kLanes);
+    colour = random().draw(kColours);
+    Label2->setCaption(get<Form3>().na);
+    remaining = kBalloons;
+    popped = 0;
+    Label4->setCaption(QString::number(remaining));
+    Label6->setCaption(QString::number(popped));
+    shots = kShots;
+    Label8->setCaption(QString::number(shots));
+}
+
+// Ending the test does not cut short the handler that ends it.
+void game::endTest(int outcome, const QString& caption)
+{
+    phase = outcome;
+    Command1->setCaption(caption);
+    Command1->setVisible(true);
+    Timer1->setEnabled(false);
+}
+
+void game::drawBalloon()
+{
+    lane = random().draw(kLanes);
+    colour = random().draw(kColours);
+}
+
+void game::lowerLane()
+{
+    com1[lane]->setTop(kStartTop);
+    com2[lane]->setTop(kStartTop);
+}
+
+void game::Command1_Click()
+{
+    switch (phase) {
+    case 0:
+        Timer1->setEnabled(true);
+        Command1->setVisible(false);
+        break;
+    case kFailed: show<gaov2>(); break;
+    case kPassed: show<talk2>(); break;
+    default: break;
+    }
+}
+
+void game::Timer1_Timer()
+{
+    if (remaining == 0)
+        endTest(kFailed, "終了");
+    if (respawn == 1) {
+        lowerLane();
+        drawBalloon();
+        respawn = 0;
+    }
+    com1[lane]->setPicture(target1[colour]->picture());
+    com2[lane]->setPicture(Image5[colour]->picture());
+    com1[lane]->setVisible(true);
+    com2[lane]->setVisible(false);
+    com1[lane]->setTop(com1[lane]->top() - kRise);
+    com2[lane]->setTop(com2[lane]->top() - kRise);
+    if (com1[lane]->top() < 0) { // escaped over the top
+        com1[lane]->setVisible(false);
+        remaining -= 1;
+        Label4->setCaption(QString::number(remaining));
+        if (remaining <= 0)
+            endTest(kFailed, "終了");
+        lowerLane();
+        drawBalloon();
+    }
+}
+
+// Only the current lane's balloon is ever up, so a click on a balloon is a click on that one.
+void game::com1_Click(int)
+{
+    if (!com1[lane]->visible())
+        return;
+    com1[lane]->setVisible(false);
+    com2[lane]->setVisible(true);
+    remaining -= 1;
+    popped += 1;
+    shots -= 1;
+    Label4->setCaption(QString::number(remaining));
+    Label6->setCaption(QString::number(popped));
+    Label8->setCaption(QString::number(shots));
+    if (shots <= 0)
+        endTest(kFailed, "終了");
+    if (popped >= kPass) // after the shots test: a 15th pop with the last shot passes
+        endTest(kPassed, "終了");
+    respawn = 1;
+}
+
+// A miss, in every phase: before the start and after the end too.
+void game::Image1_Click()
+{
+    shots -= 1;
+    Label8->setCaption(QString::number(shots));
+    if (shots <= 0)
+        endTest(kFailed, "弾切れ");
+}
+
+} // namespace scr

@@ -1,0 +1,57 @@
+#include "stages/explosion.h"
+
+#include "scenes/escape.h"
+#include "scenes/assessment.h"
+
+namespace scr {
+
+using namespace rt;
+
+Screen::Form boom::form() const { return {QStringLiteral("Form4"), QColor(0xf0, 0xf0, 0xf0), 3945, 2475, 8235, 6015}; }
+
+Layout boom::layout()
+{
+    return {
+        timer(Timer1, "Timer1", 100, true).tick([this] { step(); }),
+        image(Image1, "Image1", 0, "explosion/town.jpg", -7080, -5400, 15360, 11520).stretched(),
+        image(Image1, "Image1", 1, "explosion/blast.jpg", -7080, -5400, 15360, 11520).stretched().hidden(),
+    };
+}
+
+void boom::onLoad()
+{
+    unload<dasshutsu>();
+    dx = 10;
+    dy = 100;
+    dw = 0;
+    dh = 0;
+}
+
+void boom::step()
+{
+    // Both pictures take every move, so the switch from one to the other shows no jump.
+    for (Image* im : Image1) {
+        im->move(im->left() + dx, im->top() + dy);
+        im->resize(im->width() - dw, im->height() - dh);
+    }
+    Image* town = Image1[0];
+    if (town->top() > -30) { // the view has reached the town: zoom out
+        dx = 50;
+        dy = -10;
+        dw = 50;
+        dh = 50;
+        zooming = 1;
+    }
+    if (zooming == 1 && town->top() + town->height() < 6500) { // zoomed out far enough: the blast, then pan
+        Image1[0]->setVisible(false);
+        Image1[1]->setVisible(true);
+        dx = 50;
+        dy = 0;
+        dw = 0;
+        dh = 0;
+    }
+    if (Image1[1]->left() > 0)
+        show<ending>(); // its load unloads this screen
+}
+
+} // namespace scr

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "runtime/screen.h"
+
+#include <vector>
+
+namespace scr {
+
+// The explosion: the town view pans up, zooms out, turns into the blast and pans sideways, then the
+// story goes on to the assessment. No input.
+class boom : public rt::Screen {
+public:
+    explicit boom(rt::Game& g) : Screen(g, QStringLiteral("boom")) {}
+    Form form() const override;
+
+    int dx = 0, dy = 0; // move per tick, both pictures
+    int dw = 0, dh = 0; // shrink per tick, both pictures
+    int zooming = 0;    // 1 once the zoom-out has begun; the screen is shown once a run, so the load keeps it
+
+protected:
+    rt::Layout layout() override;
+    void onLoad() override;
+
+private:
+    void step();
+
+    rt::Timer* Timer1{};
+    std::vector<rt::Image*> Image1; // 0: the town, 1: the blast
+};
+
+} // namespace scr

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "runtime/screen.h"
+
+#include <vector>
+
+namespace scr {
+
+// The gunfight in the forest: a short talk, then one enemy at a time weaves down the path between the
+// covers and fires; the mouse shoots him, the down arrow ducks behind the rock.
+class game3 : public rt::Screen {
+public:
+    explicit game3(rt::Game& g) : Screen(g, QStringLiteral("game3")) {}
+    Form form() const override;
+
+    int meron2 = 0; // mero plus enemies shot in the gunfight
+    int damei2 = 0; // dame plus hits taken in the gunfight
+
+    int target = 0;  // kills needed to win, 15 to 24; never shown
+    int leg = 0;     // leg of the route the current enemy is on, 0 to 10
+    int respawn = 0; // 1 after a kill: the next route tick brings a fresh enemy
+    int reload = 0;  // rhythm of the enemy's fire in leg 10, 0 to 3
+    int duck = 0;    // 1 while the player ducks behind the rock
+    int step = 0;    // step of the intro talk
+    int falling = 0; // 1 while the enemy's bullet falls toward the player
+    int life = 0;    // the player's hit points
+    int kills = 0;   // enemies shot in this visit
+
+protected:
+    rt::Layout layout() override;
+    void onLoad() override;
+    void onKeyDown(int keyCode, int shift) override;
+    void onKeyUp(int keyCode, int shift) override;
+
+private:
+    void Command2_Click();
+    void Command1_Click();
+    void Command3_Click();
+    void Timer1_Timer();
+    void Timer2_Timer();
+    void Image7_Click();
+
+    void speaker(const QString& name, rt::Image* portrait);
+    void routeStart();
+    void routeLeg(int n);
+    void routeEnd();
+    void moveEnemy(int dx, int dy);
+    void fire();
+    void endShot();
+    void win();
+    void lose();
+
+    rt::Button *Command1{}, *Command2{}, *Command3{};
+    rt::Timer *Timer1{}, *Timer2{};
+    rt::Label *Label1{}, *Label2{}, *Label3{}, *Label4{}, *Label5{}, *Label6{}, *Label7{}, *Label8{}, *Label11{};
+    rt::Image *Image1{}, *Image2{}, *Image3{}, *Image4{}, *Image5{}, *Image6{}, *Image7{}, *Image8{}, *Image9{},
+        *Image10{}, *Image11{}, *Image12{};
+};
+
+} // namespace scr

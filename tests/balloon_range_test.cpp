@@ -1,0 +1,351 @@
+// The balloon range played through real clicks: pops, misses, covered parts, and every way the exam ends.
+#include "driver.h"
+
+#include "enlistment/enlistment_application.h"
+#include "scenes/exam_briefing.h"
+#include "stages/balloon_range.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kLaneLeft[] = {720, 2400, 4080, 5640, 7200, 8520};
+constexpr int kBeamBottom = 480 + 1260;
+constexpr int kFloorTop = 5880;
+
+// Exact draws: the value that gives `v` out of n.
+double drawOf(int v, int n) { return (v + 0.5) / n; }
+
+struct Range : ::testing::Test {
+    test::Driver d{1, false};
+    scr::game& g = d.get<scr::game>();
+
+    // Queues the lanes (and colours) of the balloons to come; the first pair is drawn by the load.
+    void balloons(std::initializer_list<std::pair<int, int>> list)
+    {
+        for (auto [lane, colour] : list)
+            d.random().script({drawOf(lane, 6), drawOf(colour, 5)});
+    }
+    void load()
+    {
+        d.get<scr::Form3>().na = "山田";
+        d.jumpTo<scr::game>();
+    }
+    // The one balloon that is up, or -1.
+    int up()
+    {
+        int found = -1;
+        for (int k = 0; k < 6; ++k)
+            if (d.visible("com1", k)) {
+                EXPECT_EQ(found, -1) << "two balloons up";
+                found = k;
+            }
+        return found;
+    }
+    int topOf(int lane) { return d.image("com1", lane)->top(); }
+    // Clicks the middle of the part of the balloon that no strip covers.
+    void pop()
+    {
+        const int k = up();
+        ASSERT_GE(k, 0) << "no balloon up";
+        const int top = std::max(topOf(k), kBeamBottom), bottom = std::min(topOf(k) + 1650, kFloorTop);
+        ASSERT_LT(top, bottom) << "nothing of the balloon shows";
+        d.clickAt(kLaneLeft[k] + 292, (top + bottom) / 2);
+    }
+    void miss(int n = 1)
+    {
+        for (int i = 0; i < n; ++i)
+            d.clickAt(300, 3000); // the wall left of lane 0
+    }
+    void raiseAndPop(int n = 1)
+    {
+        for (int i = 0; i < n; ++i) {
+            d.tick("Timer1");
+            pop();
+        }
+    }
+    void letEscape(int n = 1) { EXPECT_EQ(d.tick("Timer1", 17 * n), 17 * n); }
+    void start() { d.click("Command1"); }
+    int shown(const char* label) { return d.caption(label).toInt(); }
+    void expectEnded(int phase, const char* caption)
+    {
+        EXPECT_EQ(g.phase, phase);
+        EXPECT_TRUE(d.visible("Command1"));
+        EXPECT_EQ(d.caption("Command1"), caption);
+        EXPECT_FALSE(d.timer("Timer1")->enabled());
+    }
+};
+
+TEST_F(Range, LoadResetsTheCheckpointAndCountersAndWaitsForTheStart)
+{
+    g.continue_ = 3;
+    d.jumpTo<scr::talk>();
+    balloons({{4, 2}});
+    d.get<scr::Form3>().na = "<i>山田</i>";
+    d.game().show(g);
+    EXPECT_EQ(d.loadedNames(), QStringList{"game"}) << "the briefing is gone";
+    EXPECT_EQ(g.continue_, 0);
+    EXPECT_EQ(g.lane, 4);
+    EXPECT_EQ(g.colour, 2);
+    EXPECT_EQ(d.caption("Label2"), "<i>山田</i>");
+    EXPECT_EQ(static_cast<QLabel*>(d.label("Label2")->widget())->textFormat(), Qt::PlainText);
+    EXPECT_EQ(d.caption("Label4"), "20");
+    EXPECT_EQ(d.caption("Label6"), "0");
+    EXPECT_EQ(d.caption("Label8"), "30");
+    EXPECT_EQ(d.caption("Command1"), "スタート");
+    EXPECT_TRUE(d.button("Command1")->hasFocus());
+    EXPECT_FALSE(d.timer("Timer1")->enabled());
+    EXPECT_EQ(d.timer("Timer1")->interval(), 100);
+    EXPECT_EQ(up(), -1);
+    QWidget* w = d.current().window();
+    EXPECT_EQ(w->windowTitle(), "Form4");
+    EXPECT_EQ(w->size(), QSize(790, 483));
+    EXPECT_EQ(d.tick("Timer1"), 0) << "no balloon before the start";
+}
+
+TEST_F(Range, ABalloonRisesFromBehindTheFloorAndEscapesOnItsSeventeenthTick)
+{
+    balloons({{2, 3}, {5, 1}});
+    load();
+    start();
+    EXPECT_FALSE(d.visible("Command1"));
+    for (int t = 1; t <= 16; ++t) {
+        d.tick("Timer1");
+        ASSERT_EQ(up(), 2) << "tick " << t;
+        EXPECT_EQ(topOf(2), 5880 - 350 * t);
+        EXPECT_EQ(d.image("com2", 2)->top(), topOf(2)) << "the pair moves together";
+        EXPECT_EQ(d.image("com1", 2)->left(), 4080);
+    }
+    EXPECT_EQ(d.image("com1", 2)->picture().name, "range/balloon3.gif");
+    EXPECT_EQ(d.image("com2", 2)->picture().name, "range/burst3.gif");
+    EXPECT_EQ(topOf(2), 280);
+    d.tick("Timer1"); // top -70: escaped
+    EXPECT_EQ(up(), -1);
+    EXPECT_EQ(topOf(2), 5880) << "back at the start height";
+    EXPECT_EQ(d.caption("Label4"), "19");
+    EXPECT_EQ(g.lane, 5);
+    d.tick("Timer1");
+    EXPECT_EQ(up(), 5) << "the next balloon shows at the next tick";
+    EXPECT_EQ(topOf(5), 5530);
+    EXPECT_EQ(d.image("com1", 5)->picture().name, "range/balloon1.gif");
+}
+
+TEST_F(Range, StripsLieInFrontOfTheBalloonsSoACoveredPartTakesNoClick)
+{
+    balloons({{0, 0}});
+    load();
+    start();
+    d.tick("Timer1"); // top 5530: 350 twips above the floor strip
+    EXPECT_EQ(d.controlAt(720 + 292, 5700), "com1(0)");
+    EXPECT_EQ(d.controlAt(720 + 292, 6200), "Image4");
+    d.clickAt(720 + 292, 6200);
+    EXPECT_EQ(shown("Label8"), 30) << "neither a hit nor a miss";
+    EXPECT_EQ(g.popped, 0);
+    EXPECT_EQ(up(), 0);
+
+    d.tick("Timer1", 12); // top 1330: the string hangs below the beam, the balloon is behind it
+    ASSERT_EQ(topOf(0), 1330);
+    for (int y : {1400, 600, 200}) {
+        d.clickAt(720 + 292, y);
+        EXPECT_EQ(shown("Label8"), 30) << y;
+    }
+    EXPECT_EQ(d.controlAt(720 + 292, 600), "Image3");
+    EXPECT_EQ(d.controlAt(720 + 292, 200), "Image2");
+    d.clickAt(720 + 292, 2500);
+    EXPECT_EQ(g.popped, 1);
+    EXPECT_EQ(shown("Label8"), 29);
+}
+
+TEST_F(Range, APopLeavesTheBurstWhereTheBalloonWasUntilTheNextTickBringsTheNextOne)
+{
+    // The next lane may be the same one: the balloon then starts again from the bottom.
+    balloons({{3, 4}, {3, 0}, {1, 2}});
+    load();
+    start();
+    d.tick("Timer1", 5);
+    pop();
+    EXPECT_FALSE(d.visible("com1", 3));
+    EXPECT_TRUE(d.visible("com2", 3));
+    EXPECT_EQ(d.image("com2", 3)->top(), 5880 - 5 * 350);
+    EXPECT_EQ(d.image("com2", 3)->picture().name, "range/burst4.gif");
+    EXPECT_EQ(d.controlAt(kLaneLeft[3] + 292, 4500), "com2(3)") << "the burst takes no click but swallows it";
+    d.clickAt(kLaneLeft[3] + 292, 4500);
+    EXPECT_EQ(shown("Label8"), 29);
+    EXPECT_EQ((std::tuple{shown("Label4"), shown("Label6")}), (std::tuple{19, 1}));
+
+    d.tick("Timer1");
+    EXPECT_EQ(up(), 3);
+    EXPECT_FALSE(d.visible("com2", 3));
+    EXPECT_EQ(topOf(3), 5530);
+    EXPECT_EQ(d.image("com1", 3)->picture().name, "range/balloon0.gif");
+    pop();
+    d.tick("Timer1");
+    EXPECT_EQ(up(), 1);
+    EXPECT_TRUE(d.visible("com2", 3)) << "an old burst stays where it went, at the start height";
+    EXPECT_EQ(d.image("com2", 3)->top(), 5880);
+    EXPECT_EQ(d.controlAt(kLaneLeft[3] + 292, 6000), "Image4") << "wholly behind the floor strip";
+}
+
+// Every end of the exam: the outcome, the caption, and the scene the button leads to.
+struct Ending {
+    const char* name;
+    std::function<void(Range&)> play;
+    int phase;
+    const char* caption;
+    int shots, popped, remaining;
+    const char* next;
+    friend void PrintTo(const Ending& e, std::ostream* os) { *os << e.name; }
+};
+
+class RangeEndings : public Range, public ::testing::WithParamInterface<Ending> {};
+
+TEST_P(RangeEndings, EndAsTheRulesSayAndLeadToTheMatchingScene)
+{
+    const Ending& e = GetParam();
+    load();
+    e.play(*this);
+    expectEnded(e.phase, e.caption);
+    EXPECT_EQ(shown("Label8"), e.shots);
+    EXPECT_EQ(shown("Label6"), e.popped);
+    EXPECT_EQ(shown("Label4"), e.remaining);
+    EXPECT_EQ((std::tuple{g.shots, g.popped, g.remaining}), (std::tuple{e.shots, e.popped, e.remaining}));
+    d.click("Command1");
+    EXPECT_EQ(d.currentName(), e.next);
+}
+
+const Ending kEndings[] = {
+    Ending{"PassWithTheLastShot", [](Range& r) {
+        r.miss(15);
+        r.start();
+        r.raiseAndPop(14);
+        EXPECT_EQ(r.g.phase, 0);
+        r.raiseAndPop();
+    }, 2, "終了", 0, 15, 5, "talk2"},
+    Ending{"PassWithShotsToSpare", [](Range& r) {
+        r.start();
+        r.letEscape(2);
+        r.raiseAndPop(15);
+    }, 2, "終了", 15, 15, 3, "talk2"},
+    Ending{"FailByShotsOnAPop", [](Range& r) {
+        r.miss(16);
+        r.start();
+        r.raiseAndPop(14);
+        EXPECT_EQ(r.up(), -1) << "no balloon is left standing";
+    }, 1, "終了", 0, 14, 6, "gaov2"},
+    Ending{"FailByAMissWhileRunning", [](Range& r) {
+        r.miss(20);
+        r.start();
+        r.raiseAndPop(9);
+        r.d.tick("Timer1");
+        r.miss();
+    }, 1, "弾切れ", 0, 9, 11, "gaov2"},
+    Ending{"FailByBalloonsInTheTwentiethEscape", [](Range& r) {
+        r.start();
+        r.raiseAndPop(5);
+        r.letEscape(14);
+        EXPECT_EQ(r.g.phase, 0);
+        r.d.tick("Timer1", 16);
+        EXPECT_EQ(r.g.phase, 0);
+        r.d.tick("Timer1");
+        EXPECT_EQ(r.up(), -1) << "no balloon is left on screen";
+    }, 1, "終了", 25, 5, 0, "gaov2"},
+    Ending{"ThirtyMissesBeforeTheStart", [](Range& r) {
+        r.miss(29);
+        EXPECT_EQ(r.d.caption("Command1"), "スタート");
+        r.miss();
+    }, 1, "弾切れ", 0, 0, 20, "gaov2"},
+    Ending{"MissesAfterAPassTurnItIntoAFail", [](Range& r) {
+        r.start();
+        r.raiseAndPop(15);
+        r.expectEnded(2, "終了");
+        r.miss(14);
+        EXPECT_EQ(r.g.phase, 2);
+        r.miss();
+    }, 1, "弾切れ", 0, 15, 5, "gaov2"},
+    Ending{"TheBalloonLeftStandingAfterTheLastShotIsTheFifteenthPop", [](Range& r) {
+        r.miss(15);
+        r.start();
+        r.raiseAndPop(14);
+        r.d.tick("Timer1", 3);
+        r.miss(); // the last shot: the balloon stays up, frozen
+        r.expectEnded(1, "弾切れ");
+        EXPECT_EQ(r.topOf(r.up()), 5880 - 3 * 350);
+        EXPECT_EQ(r.d.tick("Timer1"), 0);
+        r.pop();
+    }, 2, "終了", -1, 15, 5, "talk2"},
+    Ending{"TheBalloonLeftStandingAfterTheLastShotIsNotEnough", [](Range& r) {
+        r.miss(20);
+        r.start();
+        r.raiseAndPop(9);
+        r.d.tick("Timer1");
+        r.miss();
+        r.expectEnded(1, "弾切れ");
+        r.pop();
+        r.miss(2); // misses go on counting below zero
+    }, 1, "弾切れ", -3, 10, 10, "gaov2"},
+    // The 20th balloon popped: the next tick fails the exam and still raises one more balloon one step.
+    Ending{"TwentiethPoppedThenTheStragglerMakesFifteen", [](Range& r) {
+        r.start();
+        r.letEscape(6);
+        r.raiseAndPop(14);
+        EXPECT_EQ(r.g.phase, 0);
+        r.d.tick("Timer1");
+        r.expectEnded(1, "終了");
+        ASSERT_GE(r.up(), 0);
+        EXPECT_EQ(r.topOf(r.up()), 5530) << "mostly behind the floor strip";
+        EXPECT_EQ(r.d.tick("Timer1"), 0);
+        r.pop();
+    }, 2, "終了", 15, 15, -1, "talk2"},
+    Ending{"TwentiethPoppedThenTheStragglerIsNotEnough", [](Range& r) {
+        r.start();
+        r.letEscape(10);
+        r.raiseAndPop(10);
+        r.d.tick("Timer1");
+        r.expectEnded(1, "終了");
+        r.pop();
+    }, 1, "終了", 19, 11, -1, "gaov2"},
+    Ending{"TwentiethPoppedWithTheLastShot", [](Range& r) {
+        r.miss(17);
+        r.start();
+        r.letEscape(7);
+        r.raiseAndPop(13);
+        r.expectEnded(1, "終了");
+        EXPECT_EQ(r.up(), -1);
+    }, 1, "終了", 0, 13, 0, "gaov2"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Range, RangeEndings, ::testing::ValuesIn(kEndings),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// In the substituted gothic: every caption stays on one line of its label, or part of it would be cut off.
+TEST_F(Range, SidePanelCaptionsFitOnOneLine)
+{
+    load();
+    for (const char* n : {"Label1", "Label3", "Label5", "Label9", "Label2", "Label4", "Label6", "Label8"}) {
+        QWidget* w = d.label(n)->widget();
+        EXPECT_LE(QFontMetrics(w->font()).horizontalAdvance(d.caption(n)), w->width()) << n;
+    }
+    QWidget* shots = d.label("Label8")->widget();
+    EXPECT_LE(QFontMetrics(shots->font()).horizontalAdvance("-9"), shots->width());
+}
+
+TEST_F(Range, MissesGoOnCountingPastTheRangeOfA16BitInteger)
+{
+    load();
+    g.shots = -32767;
+    miss(2);
+    EXPECT_EQ(d.caption("Label8"), "-32769");
+    expectEnded(1, "弾切れ");
+}
+
+TEST_F(Range, AClickOnTheStartButtonWhileItIsUpDoesNotSpendAShot)
+{
+    load();
+    d.clickAt(3720 + 100, 2880 + 100);
+    EXPECT_TRUE(d.timer("Timer1")->enabled());
+    EXPECT_EQ(shown("Label8"), 30);
+}
+
+} // namespace

@@ -1,0 +1,244 @@
+// The boss duel: the beat of words and pauses, answers by real key presses, both HP bars, the end of the
+// duel and the counts it leaves for the assessment.
+#include "caption_runs.h"
+#include "driver.h"
+
+#include "enlistment/enlistment_application.h"
+#include "stages/balloon_range.h"
+#include "stages/gunfight.h"
+#include "stages/boss_duel.h"
+
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+enum Word { Right = 0, Left = 1, Down = 2, Shoot = 3 };
+const QString kWords[] = {"右だ！", "左だ！", "下だ！", "撃て！"};
+
+struct Duel : ::testing::Test {
+    test::Driver d{3, false};
+    scr::lasbos& b = d.get<scr::lasbos>();
+
+    void arrive(int meron2 = 20, int damei2 = 5)
+    {
+        d.get<scr::game3>().meron2 = meron2;
+        d.get<scr::game3>().damei2 = damei2;
+        d.get<scr::Form3>().na = "山田";
+        d.jumpTo<scr::lasbos>();
+        ASSERT_EQ(d.currentName(), "lasbos");
+    }
+    void start(int meron2 = 20, int damei2 = 5)
+    {
+        arrive(meron2, damei2);
+        d.click("Command1");
+        ASSERT_TRUE(d.timer("Timer1")->enabled());
+    }
+    // The tick that shows the given word.
+    void word(Word w)
+    {
+        ASSERT_EQ(b.showing, 0);
+        d.random().script({w / 4.0 + 0.01});
+        d.tick("Timer1");
+        ASSERT_EQ(d.caption("Label1"), kWords[w]);
+        ASSERT_TRUE(d.visible("Label1"));
+    }
+    void pause()
+    {
+        ASSERT_EQ(b.showing, 1);
+        d.tick("Timer1");
+    }
+    QString bar(const QString& name) { return d.image(name)->picture().name; }
+    QPoint at(const QString& name, int index = -1)
+    {
+        rt::Control* c = d.control(name, index);
+        return {c->left(), c->top()};
+    }
+};
+
+QString hp(int k) { return QStringLiteral("duel/hp%1.gif").arg(k, 2, 10, QLatin1Char('0')); }
+
+using test::runs;
+
+TEST_F(Duel, LoadsWithFullBarsTheNameTheCarriedCountsAndTheHelp)
+{
+    arrive(40000, 32767);
+    EXPECT_EQ(b.mero3, 40000);
+    EXPECT_EQ(b.dame3, 32767);
+    EXPECT_EQ(bar("hp1"), hp(0));
+    EXPECT_EQ(bar("hp2"), hp(0));
+    EXPECT_EQ(d.caption("Label2"), "山田");
+    for (int k = 0; k <= 11; ++k) {
+        EXPECT_EQ(d.image("hp_m", k)->picture().name, hp(k));
+        EXPECT_EQ(d.image("hp_m", k)->left(), k < 6 ? 0 : 6480);
+        EXPECT_EQ(d.image("hp_m", k)->top(), 6480 + 360 * (k % 6));
+    }
+    EXPECT_EQ(runs(d.caption("Label5")),
+              "(11)(sp)操作説明(sp)(sp)(sp)(10)ボスが行動を起こす前に右側に文字が表示されます。その表示にあわせて、"
+              "それに相当するキーを押してください。入力ミスや押し忘れはダメージになります。(75)(sp)(4)(sp)(2)操作(14)"
+              "左だ！(1)←キー(5)右だ！(1)→キー(4)下だ！(1)↓キー(5)撃て！(1)↑キー");
+    QWidget* w = d.current().window();
+    EXPECT_EQ(w->windowTitle(), "Form5");
+    EXPECT_EQ(w->size(), QSize(594, 438));
+    EXPECT_TRUE(d.visible("Label5"));
+    EXPECT_FALSE(d.visible("Label1"));
+}
+
+TEST_F(Duel, KeysBeforeTheStartAndWhileTheBubbleIsEmptyDoNothing)
+{
+    arrive();
+    for (int key : {Qt::Key_Up, Qt::Key_Left, Qt::Key_Right, Qt::Key_Down})
+        d.key(key);
+    ASSERT_EQ(d.currentName(), "lasbos");
+    d.click("Command1");
+    EXPECT_FALSE(d.visible("Command1"));
+    EXPECT_FALSE(d.visible("Label5"));
+    EXPECT_EQ(b.showing, 0);
+
+    word(Shoot);
+    pause();
+    EXPECT_EQ(d.caption("Label1"), "");
+    EXPECT_FALSE(d.visible("Label1"));
+    const int dame3 = b.dame3;
+    for (int key : {Qt::Key_Up, Qt::Key_Left, Qt::Key_Right, Qt::Key_Down, Qt::Key_Space})
+        d.key(key);
+    EXPECT_EQ(b.bossdmg, 0);
+    EXPECT_EQ(b.mydmg, 1) << "only the missed word counted";
+    EXPECT_EQ(b.dame3, dame3);
+    EXPECT_EQ(b.mero3, 20);
+    EXPECT_EQ(at("BKI"), QPoint(-600, -600));
+    EXPECT_EQ(at("boss", 0), QPoint(3960, 1320));
+    word(Left);
+    EXPECT_EQ(b.mydmg, 1) << "a showing tick charges nothing";
+}
+
+TEST_F(Duel, ElevenShotsWinOnThePauseAfterTheLastAndTheWinLeadsToTheEscape)
+{
+    start(20, 5);
+    for (int k = 1; k <= 11; ++k) {
+        word(Shoot);
+        d.key(Qt::Key_Up);
+        EXPECT_EQ(b.bossdmg, k);
+        EXPECT_EQ(bar("hp1"), hp(k));
+        EXPECT_FALSE(d.visible("Command2"));
+        pause();
+    }
+    EXPECT_TRUE(d.visible("Command2"));
+    EXPECT_FALSE(d.timer("Timer1")->enabled());
+    EXPECT_FALSE(d.visible("Label4"));
+    EXPECT_EQ(b.mero3, 31);
+    EXPECT_EQ(b.dame3, 5);
+    EXPECT_EQ(bar("hp2"), hp(0));
+    d.click("Command2");
+    EXPECT_EQ(d.loadedNames(), QStringList{"dasshutsu"});
+}
+
+TEST_F(Duel, ElevenMissedOrWrongAnswersLoseAndTheOkAddsToTheCheckpoint)
+{
+    d.get<scr::game>().continue_ = 2;
+    start(20, 5);
+    for (int k = 1; k <= 11; ++k) {
+        word(Word(k % 4));
+        if (k % 2) // a wrong arrow, else no key at all
+            d.key(k % 4 == Left ? Qt::Key_Right : Qt::Key_Left);
+        pause();
+        EXPECT_EQ(b.mydmg, k);
+        EXPECT_EQ(bar("hp2"), hp(k));
+    }
+    EXPECT_EQ(b.dame3, 5 + 11);
+    EXPECT_TRUE(d.visible("Label4"));
+    EXPECT_EQ(d.caption("Label4"), "力尽きた…");
+    EXPECT_TRUE(d.visible("Command3"));
+    EXPECT_FALSE(d.visible("Command2"));
+    EXPECT_FALSE(d.timer("Timer1")->enabled());
+    d.click("Command3");
+    EXPECT_EQ(d.loadedNames(), QStringList{"Form2"});
+    EXPECT_EQ(d.get<scr::game>().continue_, 3);
+}
+
+TEST_F(Duel, BothBarsEmptiedBeforeTheSameTickLose)
+{
+    start();
+    for (int k = 1; k <= 11; ++k) {
+        word(Shoot);
+        d.key(Qt::Key_Up);   // right, then wrong: both count
+        d.key(Qt::Key_Down);
+        EXPECT_EQ(b.bossdmg, k);
+        EXPECT_EQ(b.mydmg, k);
+        pause();
+    }
+    EXPECT_TRUE(d.visible("Command3"));
+    EXPECT_TRUE(d.visible("Label4"));
+    EXPECT_FALSE(d.visible("Command2"));
+}
+
+TEST_F(Duel, EveryKeyDuringOneWordCountsAndTheBarsStopAtTheEmptyFrame)
+{
+    start(20, 5);
+    word(Shoot);
+    for (int i = 0; i < 3; ++i)
+        d.key(Qt::Key_Up);
+    EXPECT_EQ(b.bossdmg, 3);
+    EXPECT_EQ(b.mero3, 23);
+    EXPECT_EQ(bar("hp1"), hp(3));
+    pause();
+    EXPECT_EQ(b.mydmg, 0);
+
+    word(Right);
+    for (int i = 0; i < 13; ++i)
+        d.key(Qt::Key_Up);
+    EXPECT_EQ(b.mydmg, 11);
+    EXPECT_EQ(bar("hp2"), hp(11));
+    EXPECT_EQ(b.dame3, 5 + 13) << "the count goes on past the empty bar";
+    EXPECT_TRUE(d.timer("Timer1")->enabled()) << "the duel ends on the next tick";
+    pause();
+    EXPECT_TRUE(d.visible("Command3"));
+    d.key(Qt::Key_Up);
+    EXPECT_EQ(b.dame3, 5 + 13) << "keys after the end do nothing";
+}
+
+TEST_F(Duel, AnyOtherKeyAnswersTheWordAtNoCost)
+{
+    start(20, 5);
+    for (int key : {Qt::Key_Space, Qt::Key_A, Qt::Key_Return}) {
+        word(Left);
+        d.key(key);
+        EXPECT_EQ(b.waiting, 0);
+        pause();
+    }
+    EXPECT_EQ(b.mydmg, 0);
+    EXPECT_EQ(b.dame3, 5);
+    EXPECT_EQ(bar("hp2"), hp(0));
+}
+
+TEST_F(Duel, ADodgeMovesTheRoomAndTheBossUntilTheNextTick)
+{
+    struct Case {
+        Word w;
+        int key, presses;
+        QPoint room, boss;
+    };
+    const std::vector<Case> cases = {
+        {Right, Qt::Key_Right, 1, {-900, -600}, {3660, 1320}},
+        {Right, Qt::Key_Right, 2, {-1200, -600}, {3360, 1320}},
+        {Left, Qt::Key_Left, 1, {-300, -600}, {4260, 1320}},
+        {Down, Qt::Key_Down, 1, {-600, -300}, {3960, 1620}},
+    };
+    start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(kWords[c.w].toStdString() + " x" + std::to_string(c.presses));
+        word(c.w);
+        for (int i = 0; i < c.presses; ++i)
+            d.key(c.key);
+        EXPECT_EQ(at("BKI"), c.room);
+        EXPECT_EQ(at("boss", 0), c.boss);
+        EXPECT_EQ(b.mydmg, 0);
+        EXPECT_EQ(b.bossdmg, 0);
+        pause();
+        EXPECT_EQ(at("BKI"), QPoint(-600, -600));
+        EXPECT_EQ(at("boss", 0), QPoint(3960, 1320));
+    }
+    EXPECT_EQ(b.mydmg, 0) << "answered words charge nothing";
+}
+
+} // namespace

@@ -1,0 +1,196 @@
+// A seeded storm of random input over whole games: clicks anywhere, any key down and up, timer ticks,
+// hostile names at the prompt and window closes. After every event the game must still be sound.
+//
+// GAME_STORM_GAMES and GAME_STORM_EVENTS make the run longer; GAME_STORM_SEED picks another storm.
+#include "driver.h"
+
+#include "enlistment/enlistment_application.h"
+#include "runtime/twips.h"
+#include "stages/balloon_range.h"
+#include "stages/field_battle.h"
+#include "stages/gunfight.h"
+#include "stages/boss_duel.h"
+
+#include <QLabel>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <iostream>
+
+namespace {
+
+int envInt(const char* name, int fallback)
+{
+    bool ok = false;
+    const int v = qEnvironmentVariableIntValue(name, &ok);
+    return ok && v > 0 ? v : fallback;
+}
+
+QStringList hostileNames()
+{
+    return {
+        QString(),
+        QString(10000, QChar(u'あ')),
+        QStringLiteral("😀👍🏽👨‍👩‍👧‍👦"),
+        QStringLiteral("e\u0301\u0301\u0301a\u0308\u0336"),
+        QStringLiteral("\u05e9\u05dc\u05d5\u05dd \u0645\u0631\u062d\u0628\u0627 \u202etxet\u202c"),
+        QStringLiteral("a\tb\nc\rd\u0007e\u0000f"),
+        QStringLiteral("<b>太字</b>"),
+        QStringLiteral("<img src=\"file:///etc/passwd\"><a href='x'>link</a>"),
+        QStringLiteral("&amp;&lt;%1%s%n\\"),
+        QString(QChar(0xD83D)), // a lone surrogate
+        QStringLiteral("山田太郎"),
+    };
+}
+
+const int kKeys[] = {Qt::Key_Left,  Qt::Key_Right, Qt::Key_Up,     Qt::Key_Down, Qt::Key_Space,
+                     Qt::Key_Return, Qt::Key_Escape, Qt::Key_Tab,   Qt::Key_A,    Qt::Key_Z,
+                     Qt::Key_1,     Qt::Key_F1,    Qt::Key_Shift,  Qt::Key_Home, Qt::Key_Backspace};
+
+struct Totals {
+    int games = 0, events = 0, ended = 0;
+    QSet<QString> screens;
+};
+
+class Storm {
+public:
+    Storm(quint32 seed, Totals& totals) : rng_(seed), d_(seed), totals_(totals)
+    {
+        // Half the games start from the prologue; the others drop into a screen deeper in the game with
+        // the shared values a run could have left there, so every screen meets the storm.
+        if (rng_.bounded(2) == 1) {
+            d_.get<scr::Form3>().na = hostileNames().at(rng_.bounded(hostileNames().size()));
+            d_.get<scr::Form3>().peo = rng_.bounded(3);
+            d_.get<scr::game>().continue_ = rng_.bounded(3);
+            d_.get<scr::game2>().mero = rng_.bounded(60);
+            d_.get<scr::game2>().dame = rng_.bounded(30);
+            d_.get<scr::game3>().meron2 = rng_.bounded(60);
+            d_.get<scr::game3>().damei2 = rng_.bounded(30);
+            d_.get<scr::lasbos>().mero3 = rng_.bounded(60);
+            d_.get<scr::lasbos>().dame3 = rng_.bounded(30);
+            const auto& screens = d_.game().screens();
+            d_.jumpTo(screens[rng_.bounded(int(screens.size()))]->name());
+        }
+        for (const QString& n : hostileNames())
+            d_.platform().answers.push_back(n);
+        // Draw the rest of the answers from the same list, over and over.
+        for (int i = 0; i < 64; ++i)
+            d_.platform().answers.push_back(hostileNames().at(rng_.bounded(hostileNames().size())));
+    }
+
+    void run(int events)
+    {
+        for (int i = 0; i < events && !d_.ended(); ++i) {
+            act();
+            ++totals_.events;
+            check();
+            if (HasFatalFailure() || HasFailure())
+                return;
+        }
+        if (d_.ended())
+            ++totals_.ended;
+    }
+
+private:
+    static bool HasFatalFailure() { return ::testing::Test::HasFatalFailure(); }
+    static bool HasFailure() { return ::testing::Test::HasFailure(); }
+
+    void act()
+    {
+        rt::Screen& s = d_.current();
+        if (qEnvironmentVariableIsSet("GAME_STORM_TRACE"))
+            std::cerr << "on " << s.name().toStdString() << " loaded " << d_.loadedNames().join(',').toStdString() << std::endl;
+        totals_.screens.insert(s.name());
+        const int roll = rng_.bounded(1000);
+        if (roll < 350) {
+            clickSomething(s);
+        } else if (roll < 600) {
+            const rt::Screen::Form f = s.form();
+            d_.clickAt(rng_.bounded(f.width), rng_.bounded(f.height));
+        } else if (roll < 780) {
+            const int key = kKeys[rng_.bounded(int(std::size(kKeys)))];
+            const int how = rng_.bounded(4);
+            if (how == 0)
+                d_.keyDown(key);
+            else if (how == 1)
+                d_.keyUp(key);
+            else if (how == 2)
+                d_.keyDown(key, true);
+            else
+                d_.key(key);
+        } else if (roll < 998) {
+            std::vector<QString> enabled;
+            for (const auto& t : s.timers())
+                if (t->enabled())
+                    enabled.push_back(t->name());
+            if (!enabled.empty())
+                d_.tick(enabled[rng_.bounded(int(enabled.size()))], 1 + rng_.bounded(40));
+        } else {
+            d_.closeWindow();
+        }
+    }
+
+    void clickSomething(rt::Screen& s)
+    {
+        std::vector<rt::Control*> shown;
+        for (const auto& c : s.controls())
+            if (c->visible() && c->widget() && c->widget()->isVisible())
+                shown.push_back(c.get());
+        if (shown.empty())
+            return;
+        rt::Control* c = shown[rng_.bounded(int(shown.size()))];
+        // Quitting ends the storm's game; aim for the quit buttons only now and then, to get further.
+        if (auto* b = dynamic_cast<rt::Button*>(c);
+            b && QStringList{"やめる", "終了", "終わり"}.contains(b->caption()) && rng_.bounded(20) != 0)
+            return;
+        const QPoint p = c->widget()->geometry().center();
+        d_.clickAt(rt::toTwips(p.x()), rt::toTwips(p.y()));
+    }
+
+    void check()
+    {
+        const auto loaded = d_.game().loadedScreens();
+        if (d_.ended()) {
+            ASSERT_TRUE(loaded.empty()) << "screens left after the end";
+            return;
+        }
+        ASSERT_EQ(loaded.size(), 1u) << "loaded: " << d_.loadedNames().join(' ').toStdString();
+        const int peo = d_.get<scr::Form3>().peo;
+        ASSERT_TRUE(peo >= 0 && peo <= 2) << peo;
+        const int cont = d_.get<scr::game>().continue_;
+        ASSERT_TRUE(cont >= 0 && cont <= 3) << cont;
+        for (int v : {d_.get<scr::game2>().mero, d_.get<scr::game2>().dame, d_.get<scr::game3>().meron2,
+                      d_.get<scr::game3>().damei2, d_.get<scr::lasbos>().mero3, d_.get<scr::lasbos>().dame3})
+            ASSERT_TRUE(v >= 0 && v < 1000000) << v;
+        // Every label of the screen in play shows plain text, whatever the name holds.
+        for (QLabel* l : loaded.front()->window()->findChildren<QLabel*>())
+            ASSERT_EQ(l->textFormat(), Qt::PlainText);
+    }
+
+    QRandomGenerator rng_;
+    test::Driver d_;
+    Totals& totals_;
+};
+
+TEST(Storm, RandomInputNeverBreaksTheGame)
+{
+    const int games = envInt("GAME_STORM_GAMES", 80);
+    const int events = envInt("GAME_STORM_EVENTS", 600);
+    const quint32 seed = quint32(envInt("GAME_STORM_SEED", 20261213));
+    Totals totals;
+    for (int g = 0; g < games; ++g) {
+        SCOPED_TRACE("storm game " + std::to_string(g) + " seed " + std::to_string(seed + g));
+        Storm(seed + g, totals).run(events);
+        ++totals.games;
+        if (HasFailure())
+            break;
+    }
+    QStringList reached = totals.screens.values();
+    reached.sort();
+    std::cout << "storm: " << totals.games << " games, " << totals.events << " events, " << totals.ended
+              << " games ended by the player; screens reached (" << reached.size()
+              << "): " << reached.join(' ').toStdString() << std::endl;
+}
+
+} // namespace
