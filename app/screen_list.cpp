@@ -26,30 +26,30 @@
 namespace rt {
 
 // Every screen of the game, created once for the whole run.
-void addScreens(Game& game)
+void addScreens(Game& g)
 {
-    game.add<scr::Form1>();
-    game.add<scr::start>();
-    game.add<scr::Form2>();
-    game.add<scr::endroll>();
-    game.add<scr::Form3>();
-    game.add<scr::Form7>();
-    game.add<scr::talk>();
-    game.add<scr::talk2>();
-    game.add<scr::gaov2>();
-    game.add<scr::talk3>();
-    game.add<scr::Form8>();
-    game.add<scr::mission2>();
-    game.add<scr::talk4>();
-    game.add<scr::dasshutsu>();
-    game.add<scr::ending>();
-    game.add<scr::ending2>();
-    game.add<scr::clear>();
-    game.add<scr::game>();
-    game.add<scr::game2>();
-    game.add<scr::game3>();
-    game.add<scr::lasbos>();
-    game.add<scr::boom>();
+    g.add<game::Prologue>();
+    g.add<game::Title>();
+    g.add<game::GameOver>();
+    g.add<game::StaffRoll>();
+    g.add<game::EnlistmentApplication>();
+    g.add<game::EquipmentRequest>();
+    g.add<game::ExamBriefing>();
+    g.add<game::ExamPassed>();
+    g.add<game::ExamFailed>();
+    g.add<game::FirstBriefing>();
+    g.add<game::ReturnToBase>();
+    g.add<game::SecondBriefing>();
+    g.add<game::Infiltration>();
+    g.add<game::Escape>();
+    g.add<game::Assessment>();
+    g.add<game::BadEnding>();
+    g.add<game::GoodEnding>();
+    g.add<game::BalloonRange>();
+    g.add<game::FieldBattle>();
+    g.add<game::Gunfight>();
+    g.add<game::BossDuel>();
+    g.add<game::Explosion>();
 }
 
 } // namespace rt

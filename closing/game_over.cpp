@@ -10,7 +10,7 @@
 #include "stages/gunfight.h"
 #include "stages/boss_duel.h"
 
-namespace scr {
+namespace game {
 
 using namespace rt;
 
@@ -20,9 +20,9 @@ constexpr int kFall = 300; // twips per tick
 constexpr int kFieldBattle = 1, kGunfight = 2;
 } // namespace
 
-Screen::Form Form2::form() const { return {QStringLiteral("Form2"), bgr(0xFFFFFF), 3570, 2940, 9585, 6780}; }
+Screen::Form GameOver::form() const { return {QStringLiteral("Form2"), bgr(0xFFFFFF), 3570, 2940, 9585, 6780}; }
 
-Layout Form2::layout()
+Layout GameOver::layout()
 {
     return {
         button(Command3, "Command3", "終了", 5280, 3360, 2775, 1215).hidden().font(27.75, true).click([this] { endGame(); }),
@@ -35,23 +35,23 @@ Layout Form2::layout()
     };
 }
 
-void Form2::onLoad()
+void GameOver::onLoad()
 {
-    unload<gaov2>();
-    unload<game2>();
-    unload<game3>();
-    unload<lasbos>();
-    unload<ending2>();
+    unload<ExamFailed>();
+    unload<FieldBattle>();
+    unload<Gunfight>();
+    unload<BossDuel>();
+    unload<BadEnding>();
 }
 
-void Form2::Timer1_Timer()
+void GameOver::Timer1_Timer()
 {
     Image1->move(Image1->left(), Image1->top() + kFall);
     if (Image1->top() <= 0)
         return;
     Timer1->setEnabled(false);
     Label1->setVisible(true);
-    const int checkpoint = get<game>().continue_;
+    const int checkpoint = get<BalloonRange>().continue_;
     if (checkpoint == kFieldBattle || checkpoint == kGunfight) {
         Command2->setVisible(true);
         Command3->setVisible(true);
@@ -61,16 +61,16 @@ void Form2::Timer1_Timer()
 }
 
 // One below the checkpoint: the stage's load brings it back up.
-void Form2::Command2_Click()
+void GameOver::Command2_Click()
 {
-    int& checkpoint = get<game>().continue_;
+    int& checkpoint = get<BalloonRange>().continue_;
     if (checkpoint == kFieldBattle) {
         checkpoint = 0;
-        show<talk3>();
+        show<FirstBriefing>();
     } else if (checkpoint == kGunfight) {
         checkpoint = 1;
-        show<mission2>();
+        show<SecondBriefing>();
     }
 }
 
-} // namespace scr
+} // namespace game

@@ -2,12 +2,12 @@
 
 #include "runtime/screen.h"
 
-namespace scr {
+namespace game {
 
 // Game over: a red sheet slides down, then "GAME OVER" and, after a lost mission stage, Continue.
-class Form2 : public rt::Screen {
+class GameOver : public rt::Screen {
 public:
-    explicit Form2(rt::Game& g) : Screen(g, QStringLiteral("Form2")) {}
+    explicit GameOver(rt::Game& g) : Screen(g, QStringLiteral("Form2")) {}
     Form form() const override;
 
 protected:
@@ -24,4 +24,4 @@ private:
     rt::Image* Image1{};
 };
 
-} // namespace scr
+} // namespace game

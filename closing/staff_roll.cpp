@@ -4,13 +4,13 @@
 
 #include <limits>
 
-namespace scr {
+namespace game {
 
 using namespace rt;
 
-Screen::Form endroll::form() const { return {QStringLiteral("Form5"), QColor(0xf0, 0xf0, 0xf0), 3165, 2325, 9585, 7200}; }
+Screen::Form StaffRoll::form() const { return {QStringLiteral("Form5"), QColor(0xf0, 0xf0, 0xf0), 3165, 2325, 9585, 7200}; }
 
-Layout endroll::layout()
+Layout StaffRoll::layout()
 {
     return {
         button(Command1, "Command1", "終わり", 3600, 5880, 2175, 975).font(36).hidden().click([this] { endGame(); }),
@@ -23,13 +23,13 @@ Layout endroll::layout()
     };
 }
 
-void endroll::onLoad()
+void StaffRoll::onLoad()
 {
-    unload<clear>();
+    unload<GoodEnding>();
     slide = 0;
 }
 
-void endroll::next()
+void StaffRoll::next()
 {
     if (slide < std::numeric_limits<qint16>::max())
         ++slide;
@@ -55,4 +55,4 @@ void endroll::next()
     }
 }
 
-} // namespace scr
+} // namespace game

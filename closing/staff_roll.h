@@ -4,13 +4,13 @@
 
 #include <QtGlobal>
 
-namespace scr {
+namespace game {
 
 // The staff roll: four credit slides five seconds apart, then the certificate with the button that ends
 // the game.
-class endroll : public rt::Screen {
+class StaffRoll : public rt::Screen {
 public:
-    explicit endroll(rt::Game& g) : Screen(g, QStringLiteral("endroll")) {}
+    explicit StaffRoll(rt::Game& g) : Screen(g, QStringLiteral("endroll")) {}
     Form form() const override;
 
     // Ticks so far. It stops at its largest value instead of wrapping, so the certificate stays however
@@ -29,4 +29,4 @@ private:
     rt::Image *Image1{}, *Image2{}, *Image3{}, *Image4{}, *Image5{};
 };
 
-} // namespace scr
+} // namespace game

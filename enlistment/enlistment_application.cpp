@@ -4,17 +4,17 @@
 #include "scenes/exam_briefing.h"
 #include "runtime/twips.h"
 
-namespace scr {
+namespace game {
 
 using namespace rt;
 
-Screen::Form Form3::form() const { return {QStringLiteral("Form3"), bgr(0xFFFFFF), 5010, 1935, 5850, 6585}; }
+Screen::Form EnlistmentApplication::form() const { return {QStringLiteral("Form3"), bgr(0xFFFFFF), 5010, 1935, 5850, 6585}; }
 
-Layout Form3::layout()
+Layout EnlistmentApplication::layout()
 {
     const QColor white = bgr(0xFFFFFF);
     return {
-        button(Command4, "Command4", "完了", 4920, 4680, 735, 375).click([this] { show<talk>(); }),
+        button(Command4, "Command4", "完了", 4920, 4680, 735, 375).click([this] { show<ExamBriefing>(); }),
         button(Command3, "Command3", "記入", 4080, 3600, 735, 375).click([this] {
             Label4->setVisible(true);
             Image1->setVisible(true);
@@ -35,9 +35,9 @@ Layout Form3::layout()
     };
 }
 
-void Form3::onLoad() { unload<start>(); }
+void EnlistmentApplication::onLoad() { unload<Title>(); }
 
-void Form3::Command1_Click()
+void EnlistmentApplication::Command1_Click()
 {
     na = plainName(prompt(QStringLiteral("名前を入力してください"), QStringLiteral("名前入力"), kMaxName));
     Label6->setCaption(na);
@@ -45,7 +45,7 @@ void Form3::Command1_Click()
     setClipboardText(Label6->caption());
 }
 
-void Form3::pickFace(Image* picked, int index)
+void EnlistmentApplication::pickFace(Image* picked, int index)
 {
     face->setPicture(picked->picture());
     Label4->setVisible(false);
@@ -55,7 +55,7 @@ void Form3::pickFace(Image* picked, int index)
     peo = index;
 }
 
-QString Form3::plainName(const QString& typed)
+QString EnlistmentApplication::plainName(const QString& typed)
 {
     auto dropped = [](char16_t c) {
         switch (QChar::category(c)) {
@@ -86,4 +86,4 @@ QString Form3::plainName(const QString& typed)
     return out;
 }
 
-} // namespace scr
+} // namespace game

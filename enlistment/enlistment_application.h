@@ -2,12 +2,12 @@
 
 #include "runtime/screen.h"
 
-namespace scr {
+namespace game {
 
 // The enlistment application: the player's name through the name prompt, and one of three faces.
-class Form3 : public rt::Screen {
+class EnlistmentApplication : public rt::Screen {
 public:
-    explicit Form3(rt::Game& g) : Screen(g, QStringLiteral("Form3")) {}
+    explicit EnlistmentApplication(rt::Game& g) : Screen(g, QStringLiteral("Form3")) {}
     Form form() const override;
 
     // Longest name the prompt takes, in UTF-16 units: seven full-width characters fill the name field
@@ -38,4 +38,4 @@ private:
     rt::Image *Image3{}, *Image2{}, *Image1{};
 };
 
-} // namespace scr
+} // namespace game

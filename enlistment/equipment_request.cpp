@@ -4,17 +4,17 @@
 #include "scenes/first_briefing.h"
 #include "runtime/twips.h"
 
-namespace scr {
+namespace game {
 
 using namespace rt;
 
-Screen::Form Form7::form() const { return {QStringLiteral("Form7"), bgr(0xFFFFFF), 5175, 2115, 5835, 6585}; }
+Screen::Form EquipmentRequest::form() const { return {QStringLiteral("Form7"), bgr(0xFFFFFF), 5175, 2115, 5835, 6585}; }
 
-Layout Form7::layout()
+Layout EquipmentRequest::layout()
 {
     const QColor white = bgr(0xFFFFFF);
     return {
-        button(Command3, "Command3", "完了", 4200, 3480, 735, 375).click([this] { show<talk3>(); }),
+        button(Command3, "Command3", "完了", 4200, 3480, 735, 375).click([this] { show<FirstBriefing>(); }),
         button(Command1, "Command1", "記入", 4200, 1800, 735, 375).click([this] { openClothes(); }),
         button(Command2, "Command2", "記入", 4200, 2640, 735, 375).click([this] { openGuns(); }),
         // Label10 and Label8 are 15 and 60 twips wider than designed: the substituted gothic sets them wider.
@@ -36,29 +36,29 @@ Layout Form7::layout()
     };
 }
 
-void Form7::onLoad() { unload<talk2>(); }
+void EquipmentRequest::onLoad() { unload<ExamPassed>(); }
 
-void Form7::openClothes()
+void EquipmentRequest::openClothes()
 {
     Label4->setVisible(true);
     Label5->setVisible(true);
 }
 
-void Form7::pickClothes(Label* picked)
+void EquipmentRequest::pickClothes(Label* picked)
 {
     Label6->setCaption(picked->caption());
     Label4->setVisible(false);
     Label5->setVisible(false);
 }
 
-void Form7::openGuns()
+void EquipmentRequest::openGuns()
 {
     Label8->setVisible(true);
     Label9->setVisible(true);
     Label10->setVisible(true);
 }
 
-void Form7::pickGun(Label* picked)
+void EquipmentRequest::pickGun(Label* picked)
 {
     Label7->setCaption(picked->caption());
     Label8->setVisible(false);
@@ -66,4 +66,4 @@ void Form7::pickGun(Label* picked)
     Label10->setVisible(false);
 }
 
-} // namespace scr
+} // namespace game

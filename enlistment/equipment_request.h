@@ -2,12 +2,12 @@
 
 #include "runtime/screen.h"
 
-namespace scr {
+namespace game {
 
 // The equipment request: one choice of clothes and one of gun, shown on this form only.
-class Form7 : public rt::Screen {
+class EquipmentRequest : public rt::Screen {
 public:
-    explicit Form7(rt::Game& g) : Screen(g, QStringLiteral("Form7")) {}
+    explicit EquipmentRequest(rt::Game& g) : Screen(g, QStringLiteral("Form7")) {}
     Form form() const override;
 
 protected:
@@ -25,4 +25,4 @@ private:
     rt::Label *Label3{}, *Label2{}, *Label6{}, *Label7{}, *Label1{};
 };
 
-} // namespace scr
+} // namespace game

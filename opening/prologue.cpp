@@ -3,13 +3,13 @@
 #include "opening/title.h"
 #include "runtime/twips.h"
 
-namespace scr {
+namespace game {
 
 using namespace rt;
 
-Screen::Form Form1::form() const { return {QStringLiteral("Form1"), bgr(0x000000), 2535, 1935, 10440, 7560}; }
+Screen::Form Prologue::form() const { return {QStringLiteral("Form1"), bgr(0x000000), 2535, 1935, 10440, 7560}; }
 
-Layout Form1::layout()
+Layout Prologue::layout()
 {
     const QColor white = bgr(0xFFFFFF);
     return {
@@ -22,7 +22,7 @@ Layout Form1::layout()
     };
 }
 
-void Form1::Command1_Click()
+void Prologue::Command1_Click()
 {
     step += 1;
     switch (step) {
@@ -30,9 +30,9 @@ void Form1::Command1_Click()
     case 2: Label3->setVisible(true); break;
     case 3: Label4->setVisible(true); break;
     case 4: Label5->setVisible(true); break;
-    case 5: show<start>(); break;
+    case 5: show<Title>(); break;
     default: break;
     }
 }
 
-} // namespace scr
+} // namespace game

@@ -2,12 +2,12 @@
 
 #include "runtime/screen.h"
 
-namespace scr {
+namespace game {
 
 // The prologue: five lines on black, revealed one per OK click.
-class Form1 : public rt::Screen {
+class Prologue : public rt::Screen {
 public:
-    explicit Form1(rt::Game& g) : Screen(g, QStringLiteral("Form1")) {}
+    explicit Prologue(rt::Game& g) : Screen(g, QStringLiteral("Form1")) {}
     Form form() const override;
 
     int step = 0; // OK clicks so far
@@ -22,4 +22,4 @@ private:
     rt::Label *Label1{}, *Label2{}, *Label3{}, *Label4{}, *Label5{};
 };
 
-} // namespace scr
+} // namespace game

@@ -3,17 +3,17 @@
 #include "opening/prologue.h"
 #include "enlistment/enlistment_application.h"
 
-namespace scr {
+namespace game {
 
 using namespace rt;
 
-Screen::Form start::form() const { return {QStringLiteral("Form5"), QColor(0xf0, 0xf0, 0xf0), 3420, 2655, 8820, 6015}; }
+Screen::Form Title::form() const { return {QStringLiteral("Form5"), QColor(0xf0, 0xf0, 0xf0), 3420, 2655, 8820, 6015}; }
 
-Layout start::layout()
+Layout Title::layout()
 {
     return {
         button(Command2, "Command2", "やめる", 4800, 3600, 1935, 735).font(20.25, true).click([this] { endGame(); }),
-        button(Command1, "Command1", "開始", 2040, 3600, 1935, 735).font(20.25, true).click([this] { show<Form3>(); }),
+        button(Command1, "Command1", "開始", 2040, 3600, 1935, 735).font(20.25, true).click([this] { show<EnlistmentApplication>(); }),
         line(Line1, "Line1", 3960, 1200, 5160, 1200, 2, Qt::black),
         label(Label3, "Label3", "ストッパ", 5280, 960, 2775, 735).font(36).transparentBack(),
         label(Label2, "Label2", "ノン", 3960, 960, 1335, 735).font(36).strike().transparentBack(),
@@ -22,6 +22,6 @@ Layout start::layout()
     };
 }
 
-void start::onLoad() { unload<Form1>(); }
+void Title::onLoad() { unload<Prologue>(); }
 
-} // namespace scr
+} // namespace game

@@ -2,12 +2,12 @@
 
 #include "runtime/screen.h"
 
-namespace scr {
+namespace game {
 
 // The title screen: start a new game or quit.
-class start : public rt::Screen {
+class Title : public rt::Screen {
 public:
-    explicit start(rt::Game& g) : Screen(g, QStringLiteral("start")) {}
+    explicit Title(rt::Game& g) : Screen(g, QStringLiteral("start")) {}
     Form form() const override;
 
 protected:
@@ -21,4 +21,4 @@ private:
     rt::Image* Image1{};
 };
 
-} // namespace scr
+} // namespace game

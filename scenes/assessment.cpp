@@ -5,7 +5,7 @@
 #include "stages/explosion.h"
 #include "stages/boss_duel.h"
 
-namespace scr {
+namespace game {
 
 using namespace scene;
 
@@ -21,15 +21,15 @@ constexpr char meetingRoom[] = "Image12";
 
 rt::Screen& endingByScore(rt::Game& g)
 {
-    if (g.get<ending>().score > ending::kPassMark)
-        return g.get<clear>();
-    return g.get<ending2>();
+    if (g.get<Assessment>().score > Assessment::kPassMark)
+        return g.get<GoodEnding>();
+    return g.get<BadEnding>();
 }
 } // namespace
 
-rt::Screen::Form ending::form() const { return {QStringLiteral("Form5"), backColour(), 2880, 2295, 9360, 6105}; }
+rt::Screen::Form Assessment::form() const { return {QStringLiteral("Form5"), backColour(), 2880, 2295, 9360, 6105}; }
 
-rt::Layout ending::layout()
+rt::Layout Assessment::layout()
 {
     return withFaces({
         okButton("command1", 7920, 4320),
@@ -47,14 +47,14 @@ rt::Layout ending::layout()
     });
 }
 
-void ending::arrive()
+void Assessment::arrive()
 {
-    unload<boom>();
-    const lasbos& duel = get<lasbos>();
+    unload<Explosion>();
+    const BossDuel& duel = get<BossDuel>();
     score = qint64(duel.mero3) - duel.dame3;
 }
 
-const Script& ending::script() const
+const Script& Assessment::script() const
 {
     const QString onizuka = cast::coach;
     static const Script s{
@@ -73,8 +73,8 @@ const Script& ending::script() const
             at(10, say(role::principal, "これより適性会議を始める。", "候補者とその成績を述べよ。"),
                background(school, meetingRoom), hideLeft(), rightGets(principal)),
             at(11, say(role::instructorA, player, "はこれまでの訓練において敵を…"), rightGets(instructor)),
-            at(12, say(role::instructorA, count([](rt::Game& g) { return g.get<lasbos>().mero3; }), "倒し、")),
-            at(13, say(role::instructorA, count([](rt::Game& g) { return g.get<lasbos>().dame3; }),
+            at(12, say(role::instructorA, count([](rt::Game& g) { return g.get<BossDuel>().mero3; }), "倒し、")),
+            at(13, say(role::instructorA, count([](rt::Game& g) { return g.get<BossDuel>().dame3; }),
                        "回ダメージを受けました")),
         },
         .last = 14,
@@ -83,4 +83,4 @@ const Script& ending::script() const
     return s;
 }
 
-} // namespace scr
+} // namespace game

@@ -4,12 +4,12 @@
 
 #include <QtGlobal>
 
-namespace scr {
+namespace game {
 
 // The return to the school and the aptitude meeting; the record picks the ending.
-class ending : public scene::Scene {
+class Assessment : public scene::Scene {
 public:
-    explicit ending(rt::Game& g) : Scene(g, QStringLiteral("ending")) {}
+    explicit Assessment(rt::Game& g) : Scene(g, QStringLiteral("ending")) {}
     Form form() const override;
     const scene::Script& script() const override;
 
@@ -23,4 +23,4 @@ protected:
     void arrive() override;
 };
 
-} // namespace scr
+} // namespace game

@@ -3,7 +3,7 @@
 #include "scenes/assessment.h"
 #include "closing/game_over.h"
 
-namespace scr {
+namespace game {
 
 using namespace scene;
 
@@ -19,9 +19,9 @@ constexpr char dormitory[] = "Image13";
 constexpr char school[] = "Image9";
 } // namespace
 
-rt::Screen::Form ending2::form() const { return {QStringLiteral("Form5"), backColour(), 2880, 2295, 9360, 6135}; }
+rt::Screen::Form BadEnding::form() const { return {QStringLiteral("Form5"), backColour(), 2880, 2295, 9360, 6135}; }
 
-rt::Layout ending2::layout()
+rt::Layout BadEnding::layout()
 {
     return withFaces({
         okButton("command1", 7920, 4320),
@@ -40,9 +40,9 @@ rt::Layout ending2::layout()
     });
 }
 
-void ending2::arrive() { unload<ending>(); }
+void BadEnding::arrive() { unload<Assessment>(); }
 
-const Script& ending2::script() const
+const Script& BadEnding::script() const
 {
     const QString onizuka = cast::coach;
     const QString kenta = cast::friendGiven;
@@ -75,9 +75,9 @@ const Script& ending2::script() const
             at(21, say(onizuka, "今から担任のところへ行け。", "詳しく説明してくれるはずだ。")),
         },
         .last = 22,
-        .exit = to<Form2>(),
+        .exit = to<GameOver>(),
     };
     return s;
 }
 
-} // namespace scr
+} // namespace game

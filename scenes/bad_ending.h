@@ -2,12 +2,12 @@
 
 #include "scenes/scene_player.h"
 
-namespace scr {
+namespace game {
 
 // The bad ending: the friend passes, the player is expelled.
-class ending2 : public scene::Scene {
+class BadEnding : public scene::Scene {
 public:
-    explicit ending2(rt::Game& g) : Scene(g, QStringLiteral("ending2")) {}
+    explicit BadEnding(rt::Game& g) : Scene(g, QStringLiteral("ending2")) {}
     Form form() const override;
     const scene::Script& script() const override;
 
@@ -16,4 +16,4 @@ protected:
     void arrive() override;
 };
 
-} // namespace scr
+} // namespace game

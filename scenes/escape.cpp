@@ -4,7 +4,7 @@
 #include "stages/balloon_range.h"
 #include "stages/boss_duel.h"
 
-namespace scr {
+namespace game {
 
 using namespace scene;
 
@@ -15,9 +15,9 @@ constexpr char coach[] = "Image5";
 constexpr char boss[] = "Image11";
 } // namespace
 
-rt::Screen::Form dasshutsu::form() const { return {QStringLiteral("Form4"), backColour(), 3585, 2655, 9225, 5985}; }
+rt::Screen::Form Escape::form() const { return {QStringLiteral("Form4"), backColour(), 3585, 2655, 9225, 5985}; }
 
-rt::Layout dasshutsu::layout()
+rt::Layout Escape::layout()
 {
     return withFaces({
         okButton("command1", 7320, 4080),
@@ -33,13 +33,13 @@ rt::Layout dasshutsu::layout()
     });
 }
 
-void dasshutsu::arrive()
+void Escape::arrive()
 {
-    get<game>().continue_ += 1; // from here on a game over offers no Continue
-    unload<lasbos>();
+    get<BalloonRange>().continue_ += 1; // from here on a game over offers no Continue
+    unload<BossDuel>();
 }
 
-const Script& dasshutsu::script() const
+const Script& Escape::script() const
 {
     const QString onizuka = cast::coach;
     static const Script s{
@@ -60,9 +60,9 @@ const Script& dasshutsu::script() const
             at(13, say(onizuka, "爆発まであと５分だ。", "急げ！")),
         },
         .last = 14,
-        .exit = to<boom>(),
+        .exit = to<Explosion>(),
     };
     return s;
 }
 
-} // namespace scr
+} // namespace game

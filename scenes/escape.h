@@ -2,12 +2,12 @@
 
 #include "scenes/scene_player.h"
 
-namespace scr {
+namespace game {
 
 // The escape: the boss falls and the coach orders the way out before the blast.
-class dasshutsu : public scene::Scene {
+class Escape : public scene::Scene {
 public:
-    explicit dasshutsu(rt::Game& g) : Scene(g, QStringLiteral("dasshutsu")) {}
+    explicit Escape(rt::Game& g) : Scene(g, QStringLiteral("dasshutsu")) {}
     Form form() const override;
     const scene::Script& script() const override;
 
@@ -16,4 +16,4 @@ protected:
     void arrive() override;
 };
 
-} // namespace scr
+} // namespace game

@@ -3,7 +3,7 @@
 #include "enlistment/enlistment_application.h"
 #include "stages/balloon_range.h"
 
-namespace scr {
+namespace game {
 
 using namespace scene;
 
@@ -14,9 +14,9 @@ constexpr char examinerA[] = "Image4";
 constexpr char examinerB[] = "Image5";
 } // namespace
 
-rt::Screen::Form talk::form() const { return {QStringLiteral("Form6"), backColour(), 3210, 2760, 9120, 5595}; }
+rt::Screen::Form ExamBriefing::form() const { return {QStringLiteral("Form6"), backColour(), 3210, 2760, 9120, 5595}; }
 
-rt::Layout talk::layout()
+rt::Layout ExamBriefing::layout()
 {
     return withFaces({
         okButton("Command1", 7440, 3720),
@@ -32,9 +32,9 @@ rt::Layout talk::layout()
     });
 }
 
-void talk::arrive() { unload<Form3>(); }
+void ExamBriefing::arrive() { unload<EnlistmentApplication>(); }
 
-const Script& talk::script() const
+const Script& ExamBriefing::script() const
 {
     static const Script s{
         .start = keep,
@@ -54,9 +54,9 @@ const Script& talk::script() const
             at(10, say(player, "はっ！")),
         },
         .last = 11,
-        .exit = to<game>(),
+        .exit = to<BalloonRange>(),
     };
     return s;
 }
 
-} // namespace scr
+} // namespace game

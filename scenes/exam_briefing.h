@@ -2,12 +2,12 @@
 
 #include "scenes/scene_player.h"
 
-namespace scr {
+namespace game {
 
 // The exam briefing before the balloon range.
-class talk : public scene::Scene {
+class ExamBriefing : public scene::Scene {
 public:
-    explicit talk(rt::Game& g) : Scene(g, QStringLiteral("talk")) {}
+    explicit ExamBriefing(rt::Game& g) : Scene(g, QStringLiteral("talk")) {}
     Form form() const override;
     const scene::Script& script() const override;
 
@@ -16,4 +16,4 @@ protected:
     void arrive() override;
 };
 
-} // namespace scr
+} // namespace game

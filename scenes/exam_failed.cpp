@@ -3,7 +3,7 @@
 #include "closing/game_over.h"
 #include "stages/balloon_range.h"
 
-namespace scr {
+namespace game {
 
 using namespace scene;
 
@@ -13,9 +13,9 @@ namespace role = cast::role;
 constexpr char examinerA[] = "Image4";
 } // namespace
 
-rt::Screen::Form gaov2::form() const { return {QStringLiteral("Form4"), backColour(), 3330, 2325, 9225, 5730}; }
+rt::Screen::Form ExamFailed::form() const { return {QStringLiteral("Form4"), backColour(), 3330, 2325, 9225, 5730}; }
 
-rt::Layout gaov2::layout()
+rt::Layout ExamFailed::layout()
 {
     return withFaces({
         okButton("command1", 7200, 3840),
@@ -30,9 +30,9 @@ rt::Layout gaov2::layout()
     });
 }
 
-void gaov2::arrive() { unload<game>(); }
+void ExamFailed::arrive() { unload<BalloonRange>(); }
 
-const Script& gaov2::script() const
+const Script& ExamFailed::script() const
 {
     static const Script s{
         .start = keep,
@@ -45,9 +45,9 @@ const Script& gaov2::script() const
             at(5, say(player, "・・・・・・")),
         },
         .last = 6,
-        .exit = to<Form2>(),
+        .exit = to<GameOver>(),
     };
     return s;
 }
 
-} // namespace scr
+} // namespace game

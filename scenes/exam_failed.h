@@ -2,12 +2,12 @@
 
 #include "scenes/scene_player.h"
 
-namespace scr {
+namespace game {
 
 // Exam failed.
-class gaov2 : public scene::Scene {
+class ExamFailed : public scene::Scene {
 public:
-    explicit gaov2(rt::Game& g) : Scene(g, QStringLiteral("gaov2")) {}
+    explicit ExamFailed(rt::Game& g) : Scene(g, QStringLiteral("gaov2")) {}
     Form form() const override;
     const scene::Script& script() const override;
 
@@ -16,4 +16,4 @@ protected:
     void arrive() override;
 };
 
-} // namespace scr
+} // namespace game

@@ -3,7 +3,7 @@
 #include "enlistment/equipment_request.h"
 #include "stages/balloon_range.h"
 
-namespace scr {
+namespace game {
 
 using namespace scene;
 
@@ -15,9 +15,9 @@ constexpr char examinerB[] = "Image5";
 constexpr char friend_[] = "Image10";
 } // namespace
 
-rt::Screen::Form talk2::form() const { return {QStringLiteral("Form7"), backColour(), 3420, 2820, 9240, 5760}; }
+rt::Screen::Form ExamPassed::form() const { return {QStringLiteral("Form7"), backColour(), 3420, 2820, 9240, 5760}; }
 
-rt::Layout talk2::layout()
+rt::Layout ExamPassed::layout()
 {
     return withFaces({
         okButton("command1", 7200, 3720),
@@ -34,9 +34,9 @@ rt::Layout talk2::layout()
     });
 }
 
-void talk2::arrive() { unload<game>(); }
+void ExamPassed::arrive() { unload<BalloonRange>(); }
 
-const Script& talk2::script() const
+const Script& ExamPassed::script() const
 {
     const QString friendName = cast::friendGiven;
     static const Script s{
@@ -70,9 +70,9 @@ const Script& talk2::script() const
             at(26, narrate("その夜、二人は学生時代の話で", "大いに盛り上がった。")),
         },
         .last = 27,
-        .exit = to<Form7>(),
+        .exit = to<EquipmentRequest>(),
     };
     return s;
 }
 
-} // namespace scr
+} // namespace game

@@ -2,12 +2,12 @@
 
 #include "scenes/scene_player.h"
 
-namespace scr {
+namespace game {
 
 // Exam passed: the player becomes a trainee and meets his friend again.
-class talk2 : public scene::Scene {
+class ExamPassed : public scene::Scene {
 public:
-    explicit talk2(rt::Game& g) : Scene(g, QStringLiteral("talk2")) {}
+    explicit ExamPassed(rt::Game& g) : Scene(g, QStringLiteral("talk2")) {}
     Form form() const override;
     const scene::Script& script() const override;
 
@@ -16,4 +16,4 @@ protected:
     void arrive() override;
 };
 
-} // namespace scr
+} // namespace game

@@ -4,7 +4,7 @@
 #include "closing/game_over.h"
 #include "stages/field_battle.h"
 
-namespace scr {
+namespace game {
 
 using namespace scene;
 
@@ -15,9 +15,9 @@ constexpr char instructor[] = "Image4";
 constexpr char partner[] = "Image5";
 } // namespace
 
-rt::Screen::Form talk3::form() const { return {QStringLiteral("Form8"), backColour(), 3390, 2940, 9120, 5520}; }
+rt::Screen::Form FirstBriefing::form() const { return {QStringLiteral("Form8"), backColour(), 3390, 2940, 9120, 5520}; }
 
-rt::Layout talk3::layout()
+rt::Layout FirstBriefing::layout()
 {
     return withFaces({
         okButton("Command1", 6960, 3480),
@@ -33,13 +33,13 @@ rt::Layout talk3::layout()
     });
 }
 
-void talk3::arrive()
+void FirstBriefing::arrive()
 {
-    unload<Form7>();
-    unload<Form2>();
+    unload<EquipmentRequest>();
+    unload<GameOver>();
 }
 
-const Script& talk3::script() const
+const Script& FirstBriefing::script() const
 {
     const QString kuroda = cast::partner;
     static const Script s{
@@ -66,9 +66,9 @@ const Script& talk3::script() const
             at(17, say(kuroda, "よし、行くか。"), leftGets(partner)),
         },
         .last = 18,
-        .exit = to<game2>(),
+        .exit = to<FieldBattle>(),
     };
     return s;
 }
 
-} // namespace scr
+} // namespace game

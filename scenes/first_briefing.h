@@ -2,12 +2,12 @@
 
 #include "scenes/scene_player.h"
 
-namespace scr {
+namespace game {
 
 // The first mission briefing, in meeting room one.
-class talk3 : public scene::Scene {
+class FirstBriefing : public scene::Scene {
 public:
-    explicit talk3(rt::Game& g) : Scene(g, QStringLiteral("talk3")) {}
+    explicit FirstBriefing(rt::Game& g) : Scene(g, QStringLiteral("talk3")) {}
     Form form() const override;
     const scene::Script& script() const override;
 
@@ -16,4 +16,4 @@ protected:
     void arrive() override;
 };
 
-} // namespace scr
+} // namespace game

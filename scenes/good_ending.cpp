@@ -3,7 +3,7 @@
 #include "scenes/assessment.h"
 #include "closing/staff_roll.h"
 
-namespace scr {
+namespace game {
 
 using namespace scene;
 
@@ -18,9 +18,9 @@ constexpr char dormitory[] = "Image13";
 constexpr char meetingRoom[] = "Image12";
 } // namespace
 
-rt::Screen::Form clear::form() const { return {QStringLiteral("Form5"), backColour(), 3060, 2475, 9375, 6150}; }
+rt::Screen::Form GoodEnding::form() const { return {QStringLiteral("Form5"), backColour(), 3060, 2475, 9375, 6150}; }
 
-rt::Layout clear::layout()
+rt::Layout GoodEnding::layout()
 {
     return withFaces({
         okButton("command1", 7920, 4320),
@@ -38,9 +38,9 @@ rt::Layout clear::layout()
     });
 }
 
-void clear::arrive() { unload<ending>(); }
+void GoodEnding::arrive() { unload<Assessment>(); }
 
-const Script& clear::script() const
+const Script& GoodEnding::script() const
 {
     const QString onizuka = cast::coach;
     const QString kenta = cast::friendGiven;
@@ -65,9 +65,9 @@ const Script& clear::script() const
             at(30, say(onizuka, "お偉方が来ているぞ。")),
         },
         .last = 31,
-        .exit = to<endroll>(),
+        .exit = to<StaffRoll>(),
     };
     return s;
 }
 
-} // namespace scr
+} // namespace game

@@ -2,12 +2,12 @@
 
 #include "scenes/scene_player.h"
 
-namespace scr {
+namespace game {
 
 // The good ending: the player and the friend both pass.
-class clear : public scene::Scene {
+class GoodEnding : public scene::Scene {
 public:
-    explicit clear(rt::Game& g) : Scene(g, QStringLiteral("clear")) {}
+    explicit GoodEnding(rt::Game& g) : Scene(g, QStringLiteral("clear")) {}
     Form form() const override;
     const scene::Script& script() const override;
 
@@ -16,4 +16,4 @@ protected:
     void arrive() override;
 };
 
-} // namespace scr
+} // namespace game

@@ -3,7 +3,7 @@
 #include "stages/gunfight.h"
 #include "stages/boss_duel.h"
 
-namespace scr {
+namespace game {
 
 using namespace scene;
 
@@ -20,9 +20,9 @@ constexpr char alley[] = "Image13";
 constexpr char office[] = "Image12";
 } // namespace
 
-rt::Screen::Form talk4::form() const { return {QStringLiteral("Form5"), backColour(), 3585, 2820, 9180, 6120}; }
+rt::Screen::Form Infiltration::form() const { return {QStringLiteral("Form5"), backColour(), 3585, 2820, 9180, 6120}; }
 
-rt::Layout talk4::layout()
+rt::Layout Infiltration::layout()
 {
     return withFaces({
         okButton("Command1", 7320, 3960),
@@ -42,9 +42,9 @@ rt::Layout talk4::layout()
     });
 }
 
-void talk4::arrive() { unload<game3>(); }
+void Infiltration::arrive() { unload<Gunfight>(); }
 
-const Script& talk4::script() const
+const Script& Infiltration::script() const
 {
     const QString onizuka = cast::coach;
     const QString sugiyama = cast::friendFamily; // his label out here
@@ -98,9 +98,9 @@ const Script& talk4::script() const
             at(44, say(player, "うわっ！", "反撃だ！")),
         },
         .last = 45,
-        .exit = to<lasbos>(),
+        .exit = to<BossDuel>(),
     };
     return s;
 }
 
-} // namespace scr
+} // namespace game

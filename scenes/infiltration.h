@@ -2,12 +2,12 @@
 
 #include "scenes/scene_player.h"
 
-namespace scr {
+namespace game {
 
 // The infiltration of the enemy facility, from its courtyard to the boss's door.
-class talk4 : public scene::Scene {
+class Infiltration : public scene::Scene {
 public:
-    explicit talk4(rt::Game& g) : Scene(g, QStringLiteral("talk4")) {}
+    explicit Infiltration(rt::Game& g) : Scene(g, QStringLiteral("talk4")) {}
     Form form() const override;
     const scene::Script& script() const override;
 
@@ -16,4 +16,4 @@ protected:
     void arrive() override;
 };
 
-} // namespace scr
+} // namespace game

@@ -3,7 +3,7 @@
 #include "scenes/second_briefing.h"
 #include "stages/field_battle.h"
 
-namespace scr {
+namespace game {
 
 using namespace scene;
 
@@ -18,9 +18,9 @@ constexpr char school[] = "Image9";
 constexpr char dormitory[] = "Image10";
 } // namespace
 
-rt::Screen::Form Form8::form() const { return {QStringLiteral("Form8"), backColour(), 3240, 2655, 9375, 6120}; }
+rt::Screen::Form ReturnToBase::form() const { return {QStringLiteral("Form8"), backColour(), 3240, 2655, 9375, 6120}; }
 
-rt::Layout Form8::layout()
+rt::Layout ReturnToBase::layout()
 {
     return withFaces({
         okButton("command1", 7920, 4200),
@@ -38,9 +38,9 @@ rt::Layout Form8::layout()
     });
 }
 
-void Form8::arrive() { unload<game2>(); }
+void ReturnToBase::arrive() { unload<FieldBattle>(); }
 
-const Script& Form8::script() const
+const Script& ReturnToBase::script() const
 {
     const QString kuroda = cast::partner;
     const QString kenta = cast::friendGiven;
@@ -67,9 +67,9 @@ const Script& Form8::script() const
             at(17, narrate("・・・次の任務までは。")),
         },
         .last = 18,
-        .exit = to<mission2>(),
+        .exit = to<SecondBriefing>(),
     };
     return s;
 }
 
-} // namespace scr
+} // namespace game

@@ -2,12 +2,12 @@
 
 #include "scenes/scene_player.h"
 
-namespace scr {
+namespace game {
 
 // Back from the first mission: the report, the partner's farewell, an evening in the dormitory.
-class Form8 : public scene::Scene {
+class ReturnToBase : public scene::Scene {
 public:
-    explicit Form8(rt::Game& g) : Scene(g, QStringLiteral("Form8")) {}
+    explicit ReturnToBase(rt::Game& g) : Scene(g, QStringLiteral("Form8")) {}
     Form form() const override;
     const scene::Script& script() const override;
 
@@ -16,4 +16,4 @@ protected:
     void arrive() override;
 };
 
-} // namespace scr
+} // namespace game

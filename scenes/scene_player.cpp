@@ -14,11 +14,11 @@ Text Text::count(std::function<int(rt::Game&)> value)
     return t;
 }
 
-QString Text::resolve(rt::Game& game) const
+QString Text::resolve(rt::Game& g) const
 {
     switch (kind_) {
-    case Kind::Player: return game.get<scr::Form3>().na;
-    case Kind::Count: return QString::number(count_(game));
+    case Kind::Player: return g.get<game::EnlistmentApplication>().na;
+    case Kind::Count: return QString::number(count_(g));
     case Kind::Literal: break;
     }
     return literal_;
@@ -152,7 +152,7 @@ void Scene::onLoad()
         step = *s.start;
     // Portrait rule: the face picked on the enlistment application, the first one if none was.
     static const char* const faces[] = {"Image6", "Image7", "Image8"};
-    const int peo = get<scr::Form3>().peo;
+    const int peo = get<game::EnlistmentApplication>().peo;
     if (Image* face = imageNamed(faces[peo >= 0 && peo < 3 ? peo : 0]))
         left_->setPicture(face->picture());
     apply(s.opening);

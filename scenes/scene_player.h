@@ -9,14 +9,14 @@
 //
 // Writing a scene (see talk.cpp for a complete one):
 //
-//   class talk : public scene::Scene {
+//   class ExamBriefing : public scene::Scene {
 //   public:
-//       explicit talk(rt::Game& g) : Scene(g, QStringLiteral("talk")) {}
+//       explicit ExamBriefing(rt::Game& g) : Scene(g, QStringLiteral("talk")) {}
 //       Form form() const override;                     // caption, back colour, place, client size
 //       const scene::Script& script() const override;   // the play
 //   protected:
 //       rt::Layout layout() override;                    // the stage, with the row helpers below
-//       void arrive() override { unload<Form3>(); }      // the screen's own load actions (unloads first)
+//       void arrive() override { unload<EnlistmentApplication>(); }      // the screen's own load actions (unloads first)
 //   };
 //
 //   rt::Layout talk::layout()
@@ -45,7 +45,7 @@
 //               at(10, say(player, "はっ！")),
 //           },
 //           .last = 11,
-//           .exit = to<game>(),
+//           .exit = to<BalloonRange>(),
 //       };
 //       return s;
 //   }

@@ -4,7 +4,7 @@
 #include "closing/game_over.h"
 #include "stages/gunfight.h"
 
-namespace scr {
+namespace game {
 
 using namespace scene;
 
@@ -15,9 +15,9 @@ constexpr char instructor[] = "Image4"; // the examiner A portrait
 constexpr char coach[] = "Image5";
 } // namespace
 
-rt::Screen::Form mission2::form() const { return {QStringLiteral("Form5"), backColour(), 3240, 3000, 9240, 5760}; }
+rt::Screen::Form SecondBriefing::form() const { return {QStringLiteral("Form5"), backColour(), 3240, 3000, 9240, 5760}; }
 
-rt::Layout mission2::layout()
+rt::Layout SecondBriefing::layout()
 {
     return withFaces({
         okButton("command1", 7200, 3840),
@@ -33,13 +33,13 @@ rt::Layout mission2::layout()
     });
 }
 
-void mission2::arrive()
+void SecondBriefing::arrive()
 {
-    unload<Form8>();
-    unload<Form2>();
+    unload<ReturnToBase>();
+    unload<GameOver>();
 }
 
-const Script& mission2::script() const
+const Script& SecondBriefing::script() const
 {
     const QString onizuka = cast::coach;
     static const Script s{
@@ -74,9 +74,9 @@ const Script& mission2::script() const
             at(24, say(player, "（小学生じゃないんだから・・・）")),
         },
         .last = 25,
-        .exit = to<game3>(),
+        .exit = to<Gunfight>(),
     };
     return s;
 }
 
-} // namespace scr
+} // namespace game

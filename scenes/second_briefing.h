@@ -2,12 +2,12 @@
 
 #include "scenes/scene_player.h"
 
-namespace scr {
+namespace game {
 
 // The second mission briefing, in meeting room two.
-class mission2 : public scene::Scene {
+class SecondBriefing : public scene::Scene {
 public:
-    explicit mission2(rt::Game& g) : Scene(g, QStringLiteral("mission2")) {}
+    explicit SecondBriefing(rt::Game& g) : Scene(g, QStringLiteral("mission2")) {}
     Form form() const override;
     const scene::Script& script() const override;
 
@@ -16,4 +16,4 @@ protected:
     void arrive() override;
 };
 
-} // namespace scr
+} // namespace game

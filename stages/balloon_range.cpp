@@ -8,7 +8,7 @@
 
 #include <array>
 
-namespace scr {
+namespace game {
 
 using namespace rt;
 
@@ -27,9 +27,9 @@ const char* const kHelp = "\u3000\u3000\u3000 \u3000操作\u3000\u3000\u3000\u30
                           "\u3000\u3000\u3000移動\u3000\u3000マウス\u3000\u3000発射\u3000\u3000左クリック";
 } // namespace
 
-Screen::Form game::form() const { return {QStringLiteral("Form4"), QColor(0xf0, 0xf0, 0xf0), 1830, 2115, 11850, 7245}; }
+Screen::Form BalloonRange::form() const { return {QStringLiteral("Form4"), QColor(0xf0, 0xf0, 0xf0), 1830, 2115, 11850, 7245}; }
 
-Layout game::layout()
+Layout BalloonRange::layout()
 {
     Layout rows = {
         button(Command1, "Command1", "スタート", 3720, 2880, 2295, 975).font(21.75, true).click([this] { Command1_Click(); }),
@@ -62,14 +62,14 @@ Layout game::layout()
     return rows;
 }
 
-void game::onLoad()
+void BalloonRange::onLoad()
 {
     continue_ = 0;
-    unload<talk>();
+    unload<ExamBriefing>();
     random().reseed();
     lane = random().draw(kLanes);
     colour = random().draw(kColours);
-    Label2->setCaption(get<Form3>().na);
+    Label2->setCaption(get<EnlistmentApplication>().na);
     remaining = kBalloons;
     popped = 0;
     Label4->setCaption(QString::number(remaining));
@@ -79,7 +79,7 @@ void game::onLoad()
 }
 
 // Ending the test does not cut short the handler that ends it.
-void game::endTest(int outcome, const QString& caption)
+void BalloonRange::endTest(int outcome, const QString& caption)
 {
     phase = outcome;
     Command1->setCaption(caption);
@@ -87,32 +87,32 @@ void game::endTest(int outcome, const QString& caption)
     Timer1->setEnabled(false);
 }
 
-void game::drawBalloon()
+void BalloonRange::drawBalloon()
 {
     lane = random().draw(kLanes);
     colour = random().draw(kColours);
 }
 
-void game::lowerLane()
+void BalloonRange::lowerLane()
 {
     com1[lane]->setTop(kStartTop);
     com2[lane]->setTop(kStartTop);
 }
 
-void game::Command1_Click()
+void BalloonRange::Command1_Click()
 {
     switch (phase) {
     case 0:
         Timer1->setEnabled(true);
         Command1->setVisible(false);
         break;
-    case kFailed: show<gaov2>(); break;
-    case kPassed: show<talk2>(); break;
+    case kFailed: show<ExamFailed>(); break;
+    case kPassed: show<ExamPassed>(); break;
     default: break;
     }
 }
 
-void game::Timer1_Timer()
+void BalloonRange::Timer1_Timer()
 {
     if (remaining == 0)
         endTest(kFailed, "終了");
@@ -139,7 +139,7 @@ void game::Timer1_Timer()
 }
 
 // Only the current lane's balloon is ever up, so a click on a balloon is a click on that one.
-void game::com1_Click(int)
+void BalloonRange::com1_Click(int)
 {
     if (!com1[lane]->visible())
         return;
@@ -159,7 +159,7 @@ void game::com1_Click(int)
 }
 
 // A miss, in every phase: before the start and after the end too.
-void game::Image1_Click()
+void BalloonRange::Image1_Click()
 {
     shots -= 1;
     Label8->setCaption(QString::number(shots));
@@ -167,4 +167,4 @@ void game::Image1_Click()
         endTest(kFailed, "弾切れ");
 }
 
-} // namespace scr
+} // namespace game

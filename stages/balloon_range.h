@@ -4,13 +4,13 @@
 
 #include <vector>
 
-namespace scr {
+namespace game {
 
 // The balloon range: the practical shooting exam. Twenty balloons rise one at a time; 15 pops with at
 // most 30 shots pass.
-class game : public rt::Screen {
+class BalloonRange : public rt::Screen {
 public:
-    explicit game(rt::Game& g) : Screen(g, QStringLiteral("game")) {}
+    explicit BalloonRange(rt::Game& g) : Screen(g, QStringLiteral("game")) {}
     Form form() const override;
 
     int continue_ = 0; // continue checkpoint
@@ -43,4 +43,4 @@ private:
     rt::Timer* Timer1{};
 };
 
-} // namespace scr
+} // namespace game

@@ -9,7 +9,7 @@
 
 #include <array>
 
-namespace scr {
+namespace game {
 
 using namespace rt;
 
@@ -55,18 +55,18 @@ QString hpPicture(int k) { return QStringLiteral("duel/hp%1.gif").arg(k, 2, 10, 
 
 } // namespace
 
-Screen::Form lasbos::form() const { return {QStringLiteral("Form5"), QColor(0xf0, 0xf0, 0xf0), 3765, 2295, 8910, 6570}; }
+Screen::Form BossDuel::form() const { return {QStringLiteral("Form5"), QColor(0xf0, 0xf0, 0xf0), 3765, 2295, 8910, 6570}; }
 
-Layout lasbos::layout()
+Layout BossDuel::layout()
 {
     const QColor red(255, 0, 0);
     Layout rows = {
         button(Command3, "Command3", "OK", 6600, 1560, 735, 615).hidden().font(18, true).click([this] {
-            get<game>().continue_ += 1;
-            show<Form2>();
+            get<BalloonRange>().continue_ += 1;
+            show<GameOver>();
         }),
         button(Command1, "Command1", "スタート", 2640, 4680, 3735, 735).font(36, true).click([this] { Command1_Click(); }),
-        button(Command2, "Command2", "Win", 2520, 2280, 3735, 1455).hidden().font(36, true).click([this] { show<dasshutsu>(); }),
+        button(Command2, "Command2", "Win", 2520, 2280, 3735, 1455).hidden().font(36, true).click([this] { show<Escape>(); }),
         timer(Timer1, "Timer1", 500, false).tick([this] { Timer1_Timer(); }),
         label(Label5, "Label5", helpText(), 2280, 2280, 4335, 3255).font(11.25).backColor(Qt::white),
         label(Label4, "Label4", "力尽きた…", 2880, 1440, 3615, 735).hidden().font(36, true).foreColor(QColor(64, 0, 0))
@@ -89,28 +89,28 @@ Layout lasbos::layout()
     return rows;
 }
 
-void lasbos::onLoad()
+void BossDuel::onLoad()
 {
-    unload<talk4>();
+    unload<Infiltration>();
     random().reseed();
     hp1->setPicture(hp_m[0]->picture());
     hp2->setPicture(hp_m[0]->picture());
-    Label2->setCaption(get<Form3>().na);
+    Label2->setCaption(get<EnlistmentApplication>().na);
     waiting = 0;
-    mero3 = get<game3>().meron2;
-    dame3 = get<game3>().damei2;
+    mero3 = get<Gunfight>().meron2;
+    dame3 = get<Gunfight>().damei2;
     bossdmg = 0;
     mydmg = 0;
 }
 
-void lasbos::Command1_Click()
+void BossDuel::Command1_Click()
 {
     Timer1->setEnabled(true);
     Command1->setVisible(false);
     Label5->setVisible(false);
 }
 
-void lasbos::Timer1_Timer()
+void BossDuel::Timer1_Timer()
 {
     if (waiting == 1) { // the word went by without a key
         dame3 += 1;
@@ -142,14 +142,14 @@ void lasbos::Timer1_Timer()
     }
 }
 
-void lasbos::dodge(int dx, int dy)
+void BossDuel::dodge(int dx, int dy)
 {
     BKI->move(BKI->left() + dx, BKI->top() + dy);
     boss[0]->move(boss[0]->left() + dx, boss[0]->top() + dy);
 }
 
 // Every key while a word is shown is an answer; more than one per word all count.
-void lasbos::onKeyDown(int keyCode, int)
+void BossDuel::onKeyDown(int keyCode, int)
 {
     if (!Label1->visible())
         return;
@@ -174,4 +174,4 @@ void lasbos::onKeyDown(int keyCode, int)
     waiting = 0;
 }
 
-} // namespace scr
+} // namespace game

@@ -4,13 +4,13 @@
 
 #include <vector>
 
-namespace scr {
+namespace game {
 
 // The boss duel: on a 500 ms beat a word appears in the bubble, and the arrow key it names dodges or shoots
 // before the next beat; a wrong arrow or no key costs the player.
-class lasbos : public rt::Screen {
+class BossDuel : public rt::Screen {
 public:
-    explicit lasbos(rt::Game& g) : Screen(g, QStringLiteral("lasbos")) {}
+    explicit BossDuel(rt::Game& g) : Screen(g, QStringLiteral("lasbos")) {}
     Form form() const override;
 
     int mero3 = 0; // meron2 plus correct shots in the duel
@@ -39,4 +39,4 @@ private:
     rt::Image *hp1{}, *hp2{}, *Image1{}, *BKI{};
 };
 
-} // namespace scr
+} // namespace game

@@ -3,13 +3,13 @@
 #include "scenes/escape.h"
 #include "scenes/assessment.h"
 
-namespace scr {
+namespace game {
 
 using namespace rt;
 
-Screen::Form boom::form() const { return {QStringLiteral("Form4"), QColor(0xf0, 0xf0, 0xf0), 3945, 2475, 8235, 6015}; }
+Screen::Form Explosion::form() const { return {QStringLiteral("Form4"), QColor(0xf0, 0xf0, 0xf0), 3945, 2475, 8235, 6015}; }
 
-Layout boom::layout()
+Layout Explosion::layout()
 {
     return {
         timer(Timer1, "Timer1", 100, true).tick([this] { step(); }),
@@ -18,16 +18,16 @@ Layout boom::layout()
     };
 }
 
-void boom::onLoad()
+void Explosion::onLoad()
 {
-    unload<dasshutsu>();
+    unload<Escape>();
     dx = 10;
     dy = 100;
     dw = 0;
     dh = 0;
 }
 
-void boom::step()
+void Explosion::step()
 {
     // Both pictures take every move, so the switch from one to the other shows no jump.
     for (Image* im : Image1) {
@@ -51,7 +51,7 @@ void boom::step()
         dh = 0;
     }
     if (Image1[1]->left() > 0)
-        show<ending>(); // its load unloads this screen
+        show<Assessment>(); // its load unloads this screen
 }
 
-} // namespace scr
+} // namespace game

@@ -4,13 +4,13 @@
 
 #include <vector>
 
-namespace scr {
+namespace game {
 
 // The explosion: the town view pans up, zooms out, turns into the blast and pans sideways, then the
 // story goes on to the assessment. No input.
-class boom : public rt::Screen {
+class Explosion : public rt::Screen {
 public:
-    explicit boom(rt::Game& g) : Screen(g, QStringLiteral("boom")) {}
+    explicit Explosion(rt::Game& g) : Screen(g, QStringLiteral("boom")) {}
     Form form() const override;
 
     int dx = 0, dy = 0; // move per tick, both pictures
@@ -28,4 +28,4 @@ private:
     std::vector<rt::Image*> Image1; // 0: the town, 1: the blast
 };
 
-} // namespace scr
+} // namespace game

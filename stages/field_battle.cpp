@@ -9,7 +9,7 @@
 
 #include <array>
 
-namespace scr {
+namespace game {
 
 using namespace rt;
 
@@ -43,15 +43,15 @@ const char* const kHelp = "\u3000\u3000\u3000 \u3000操作\u3000\u3000\u3000\u30
                           "弾が消えるまで弾は１回しか撃てません。\u3000\u3000\u3000\u3000\u3000\u3000\u3000";
 } // namespace
 
-Screen::Form game2::form() const { return {QStringLiteral("Form5"), QColor(0xf0, 0xf0, 0xf0), 2355, 1935, 10935, 7050}; }
+Screen::Form FieldBattle::form() const { return {QStringLiteral("Form5"), QColor(0xf0, 0xf0, 0xf0), 2355, 1935, 10935, 7050}; }
 
-Layout game2::layout()
+Layout FieldBattle::layout()
 {
     const QColor red = bgr(0x0000FF);
     Layout rows = {
         button(Command1, "Command1", "はい！", 7080, 2160, 1095, 615).font(15.75).click([this] { Command1_Click(); }),
         label(Label15, "Label15", "仲間も応戦", 8760, 2880, 2175, 255).hidden().font(9, true),
-        label(Label14, "Label14", "力尽きた・・・", 3240, 3000, 3135, 615).hidden().font(27.75, true).foreColor(red).transparentBack().click([this] { show<Form2>(); }),
+        label(Label14, "Label14", "力尽きた・・・", 3240, 3000, 3135, 615).hidden().font(27.75, true).foreColor(red).transparentBack().click([this] { show<GameOver>(); }),
         label(Label13, "Label13", "敵が降伏しました", 1680, 1320, 5415, 735).hidden().font(36, true).transparentBack(),
         label(Label12, "Label12", "", 8760, 3480, 2175, 255).hidden().font(9, true),
         label(Label11, "Label11", "情報", 8760, 2400, 855, 375).font(18, true),
@@ -66,7 +66,7 @@ Layout game2::layout()
         rows.push_back(image(yarare, "yarare", k, "field/downed.gif", kLaneLeft[k], k == 0 ? 600 : 720, 495, 855).hidden().stretched());
     rows.insert(rows.end(), {
         label(Label5, "Label5", "スタート", 2880, 2640, 3255, 975).hidden().font(48, true).transparentBack().click([this] { Label5_Click(); }),
-        label(Label3, "Label3", "任務終了", 1440, 2400, 6015, 1455).hidden().font(72, true).transparentBack().click([this] { show<Form8>(); }),
+        label(Label3, "Label3", "任務終了", 1440, 2400, 6015, 1455).hidden().font(72, true).transparentBack().click([this] { show<ReturnToBase>(); }),
         label(name1, "name1", "", 8760, 720, 2175, 495).font(20.25, true),
         label(Label2, "Label2", "プレーヤー", 8760, 120, 2055, 495).font(20.25, true),
         label(Label6, "Label6", "人", 10080, 4560, 495, 375).font(20.25, true),
@@ -93,10 +93,10 @@ Layout game2::layout()
     return rows;
 }
 
-void game2::onLoad()
+void FieldBattle::onLoad()
 {
-    get<game>().continue_ += 1;
-    unload<talk3>();
+    get<BalloonRange>().continue_ += 1;
+    unload<FirstBriefing>();
     random().reseed();
     lane = random().draw(kLanes);
     surrender = random().draw(30) + 3;
@@ -105,13 +105,13 @@ void game2::onLoad()
     life = kLife;
     ato->setCaption(QString::number(remain));
     hp->setCaption(QString::number(life));
-    name1->setCaption(get<Form3>().na);
+    name1->setCaption(get<EnlistmentApplication>().na);
     rate = 1;
     step = 0;
     Label9->setCaption(kBriefing[0]);
 }
 
-void game2::Command1_Click()
+void FieldBattle::Command1_Click()
 {
     step += 1;
     if (step >= 1 && step <= 4) {
@@ -126,7 +126,7 @@ void game2::Command1_Click()
     }
 }
 
-void game2::Label5_Click()
+void FieldBattle::Label5_Click()
 {
     Label8->setVisible(false);
     Label5->setVisible(false);
@@ -136,7 +136,7 @@ void game2::Label5_Click()
 }
 
 // The gun has no bounds; one bullet only, so a shot while it flies starts it again from the gun.
-void game2::onKeyDown(int keyCode, int)
+void FieldBattle::onKeyDown(int keyCode, int)
 {
     switch (keyCode) {
     case KeyLeft: i->setLeft(i->left() - kGunStep); break;
@@ -150,7 +150,7 @@ void game2::onKeyDown(int keyCode, int)
 }
 
 // Enemy cycle: four seconds out, firing one bullet as he shows, then four seconds away.
-void game2::Timer1_Timer()
+void FieldBattle::Timer1_Timer()
 {
     if (showing == 0) {
         enemy[lane]->setVisible(true);
@@ -165,7 +165,7 @@ void game2::Timer1_Timer()
 }
 
 // The player's bullet, and the surrender test.
-void game2::Timer2_Timer()
+void FieldBattle::Timer2_Timer()
 {
     if (flying == 1) {
         ballA->setVisible(true);
@@ -199,7 +199,7 @@ void game2::Timer2_Timer()
 }
 
 // The enemy's bullet, and the fall test.
-void game2::Timer3_Timer()
+void FieldBattle::Timer3_Timer()
 {
     Image* b = ballB[lane];
     if (falling == 1) {
@@ -226,7 +226,7 @@ void game2::Timer3_Timer()
 }
 
 // Downed figures: the first kill of a run blinks on once; later ones go at the next tick.
-void game2::Timer4_Timer()
+void FieldBattle::Timer4_Timer()
 {
     if (downed != 1)
         return;
@@ -240,7 +240,7 @@ void game2::Timer4_Timer()
 }
 
 // The allies' support: one enemy a second, two once the army joins in, three with the air attack.
-void game2::Timer5_Timer()
+void FieldBattle::Timer5_Timer()
 {
     if (army == 1) {
         Label10->setCaption("国衛軍の攻撃が始まった");
@@ -262,13 +262,13 @@ void game2::Timer5_Timer()
         army = 1;
 }
 
-void game2::stopTimers()
+void FieldBattle::stopTimers()
 {
     for (Timer* t : {Timer1, Timer2, Timer3, Timer4, Timer5})
         t->setEnabled(false);
 }
 
-void game2::surrendered()
+void FieldBattle::surrendered()
 {
     Label13->setVisible(true);
     Label3->setVisible(true);
@@ -276,11 +276,11 @@ void game2::surrendered()
     stopTimers();
 }
 
-void game2::fallen()
+void FieldBattle::fallen()
 {
     stopTimers();
     Label14->setVisible(true);
     Label8->setVisible(true);
 }
 
-} // namespace scr
+} // namespace game

@@ -4,13 +4,13 @@
 
 #include <vector>
 
-namespace scr {
+namespace game {
 
 // The field battle: hold the bottom of the field with a rifle while enemies show up along the top, until
 // the enemy force gives up or the player falls.
-class game2 : public rt::Screen {
+class FieldBattle : public rt::Screen {
 public:
-    explicit game2(rt::Game& g) : Screen(g, QStringLiteral("game2")) {}
+    explicit FieldBattle(rt::Game& g) : Screen(g, QStringLiteral("game2")) {}
     Form form() const override;
 
     int mero = 0; // enemies shot in the field battle, all attempts together
@@ -56,4 +56,4 @@ private:
     rt::Timer *Timer1{}, *Timer2{}, *Timer3{}, *Timer4{}, *Timer5{};
 };
 
-} // namespace scr
+} // namespace game

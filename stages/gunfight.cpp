@@ -10,7 +10,7 @@
 
 #include <array>
 
-namespace scr {
+namespace game {
 
 using namespace rt;
 
@@ -69,9 +69,9 @@ const std::array<Leg, 9> kLegs = {{
 
 } // namespace
 
-Screen::Form game3::form() const { return {QStringLiteral("Form5"), QColor(0xf0, 0xf0, 0xf0), 2880, 3000, 10110, 5385}; }
+Screen::Form Gunfight::form() const { return {QStringLiteral("Form5"), QColor(0xf0, 0xf0, 0xf0), 2880, 3000, 10110, 5385}; }
 
-Layout game3::layout()
+Layout Gunfight::layout()
 {
     const QColor white = Qt::white;
     return {
@@ -105,20 +105,20 @@ Layout game3::layout()
     };
 }
 
-void game3::onLoad()
+void Gunfight::onLoad()
 {
     step = 0;
-    get<game>().continue_ += 1;
-    unload<mission2>();
+    get<BalloonRange>().continue_ += 1;
+    unload<SecondBriefing>();
     Image7->setPicture(Image5->picture());
     leg = 0;
     life = kLives;
     kills = 0;
     Label3->setCaption(QString::number(life));
     Label7->setCaption(QString::number(kills));
-    Label5->setCaption(get<Form3>().na);
-    damei2 = get<game2>().dame;
-    meron2 = get<game2>().mero;
+    Label5->setCaption(get<EnlistmentApplication>().na);
+    damei2 = get<FieldBattle>().dame;
+    meron2 = get<FieldBattle>().mero;
     random().reseed();
     target = random().draw(10) + 15;
     Label8->setCaption(kFirstLine);
@@ -126,7 +126,7 @@ void game3::onLoad()
 
 // --- The intro talk
 
-void game3::speaker(const QString& name, Image* portrait)
+void Gunfight::speaker(const QString& name, Image* portrait)
 {
     Label11->setCaption(name);
     for (Image* p : {Image10, Image11, Image12})
@@ -135,7 +135,7 @@ void game3::speaker(const QString& name, Image* portrait)
     portrait->setVisible(true);
 }
 
-void game3::Command2_Click()
+void Gunfight::Command2_Click()
 {
     step += 1;
     switch (step) {
@@ -179,22 +179,22 @@ void game3::Command2_Click()
         Label11->setVisible(false);
         Command1->setVisible(true);
         break;
-    case 17: show<talk4>(); break;
+    case 17: show<Infiltration>(); break;
     default: break;
     }
 }
 
-void game3::Command1_Click()
+void Gunfight::Command1_Click()
 {
     Command1->setVisible(false);
     Timer1->setEnabled(true);
 }
 
-void game3::Command3_Click() { show<Form2>(); }
+void Gunfight::Command3_Click() { show<GameOver>(); }
 
 // --- The enemy's route
 
-void game3::Timer1_Timer()
+void Gunfight::Timer1_Timer()
 {
     // Each block runs only on its own leg; a block that ends its leg lets the next one run in the same tick.
     if (leg == 0)
@@ -207,21 +207,21 @@ void game3::Timer1_Timer()
 }
 
 // The enemy moves on; the bullet rides along unless it is falling.
-void game3::moveEnemy(int dx, int dy)
+void Gunfight::moveEnemy(int dx, int dy)
 {
     Image7->move(Image7->left() + dx, Image7->top() + dy);
     if (falling != 1)
         Image8->move(Image8->left() + dx, Image8->top() + dy);
 }
 
-void game3::fire()
+void Gunfight::fire()
 {
     if (falling != 1)
         falling = 1;
 }
 
 // Leg 0: up from behind the rise of the path.
-void game3::routeStart()
+void Gunfight::routeStart()
 {
     if (respawn == 1) {
         Image7->move(kEnemyLeft, kEnemyTop);
@@ -244,7 +244,7 @@ void game3::routeStart()
 }
 
 // Legs 1 to 9: across the path and back, a little lower and larger each time.
-void game3::routeLeg(int n)
+void Gunfight::routeLeg(int n)
 {
     const Leg& l = kLegs[n - 1];
     if (l.hides == 2)
@@ -269,7 +269,7 @@ void game3::routeLeg(int n)
 }
 
 // Leg 10: he stands in the open and fires on every fourth tick.
-void game3::routeEnd()
+void Gunfight::routeEnd()
 {
     if (reload == 0)
         fire();
@@ -278,7 +278,7 @@ void game3::routeEnd()
 
 // --- The bullet
 
-void game3::Timer2_Timer()
+void Gunfight::Timer2_Timer()
 {
     if (falling != 1)
         return;
@@ -299,7 +299,7 @@ void game3::Timer2_Timer()
         endShot();
 }
 
-void game3::endShot()
+void Gunfight::endShot()
 {
     Image8->move(Image7->left(), Image7->top());
     Image8->setVisible(false);
@@ -308,7 +308,7 @@ void game3::endShot()
 
 // --- The player
 
-void game3::Image7_Click()
+void Gunfight::Image7_Click()
 {
     // A downed enemy stays on show until the next route tick; a second shot at him counts nothing.
     if (!Timer1->enabled() || respawn == 1)
@@ -323,7 +323,7 @@ void game3::Image7_Click()
     leg = 0;
 }
 
-void game3::onKeyDown(int keyCode, int)
+void Gunfight::onKeyDown(int keyCode, int)
 {
     if (keyCode != KeyDown)
         return;
@@ -331,13 +331,13 @@ void game3::onKeyDown(int keyCode, int)
     duck = 1;
 }
 
-void game3::onKeyUp(int, int)
+void Gunfight::onKeyUp(int, int)
 {
     Image9->move(kRockLeft, kRockDown);
     duck = 0;
 }
 
-void game3::win()
+void Gunfight::win()
 {
     Timer1->setEnabled(false);
     Timer2->setEnabled(false);
@@ -348,7 +348,7 @@ void game3::win()
     Command2->setVisible(true);
 }
 
-void game3::lose()
+void Gunfight::lose()
 {
     Timer1->setEnabled(false);
     Timer2->setEnabled(false);
@@ -357,4 +357,4 @@ void game3::lose()
     Command3->setVisible(true);
 }
 
-} // namespace scr
+} // namespace game

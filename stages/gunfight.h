@@ -4,13 +4,13 @@
 
 #include <vector>
 
-namespace scr {
+namespace game {
 
 // The gunfight in the forest: a short talk, then one enemy at a time weaves down the path between the
 // covers and fires; the mouse shoots him, the down arrow ducks behind the rock.
-class game3 : public rt::Screen {
+class Gunfight : public rt::Screen {
 public:
-    explicit game3(rt::Game& g) : Screen(g, QStringLiteral("game3")) {}
+    explicit Gunfight(rt::Game& g) : Screen(g, QStringLiteral("game3")) {}
     Form form() const override;
 
     int meron2 = 0; // mero plus enemies shot in the gunfight
@@ -57,4 +57,4 @@ private:
         *Image10{}, *Image11{}, *Image12{};
 };
 
-} // namespace scr
+} // namespace game

@@ -20,7 +20,7 @@ double drawOf(int v, int n) { return (v + 0.5) / n; }
 
 struct Range : ::testing::Test {
     test::Driver d{1, false};
-    scr::game& g = d.get<scr::game>();
+    game::BalloonRange& g = d.get<game::BalloonRange>();
 
     // Queues the lanes (and colours) of the balloons to come; the first pair is drawn by the load.
     void balloons(std::initializer_list<std::pair<int, int>> list)
@@ -30,8 +30,8 @@ struct Range : ::testing::Test {
     }
     void load()
     {
-        d.get<scr::Form3>().na = "山田";
-        d.jumpTo<scr::game>();
+        d.get<game::EnlistmentApplication>().na = "山田";
+        d.jumpTo<game::BalloonRange>();
     }
     // The one balloon that is up, or -1.
     int up()
@@ -81,9 +81,9 @@ struct Range : ::testing::Test {
 TEST_F(Range, LoadResetsTheCheckpointAndCountersAndWaitsForTheStart)
 {
     g.continue_ = 3;
-    d.jumpTo<scr::talk>();
+    d.jumpTo<game::ExamBriefing>();
     balloons({{4, 2}});
-    d.get<scr::Form3>().na = "<i>山田</i>";
+    d.get<game::EnlistmentApplication>().na = "<i>山田</i>";
     d.game().show(g);
     EXPECT_EQ(d.loadedNames(), QStringList{"game"}) << "the briefing is gone";
     EXPECT_EQ(g.continue_, 0);

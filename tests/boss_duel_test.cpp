@@ -18,14 +18,14 @@ const QString kWords[] = {"右だ！", "左だ！", "下だ！", "撃て！"};
 
 struct Duel : ::testing::Test {
     test::Driver d{3, false};
-    scr::lasbos& b = d.get<scr::lasbos>();
+    game::BossDuel& b = d.get<game::BossDuel>();
 
     void arrive(int meron2 = 20, int damei2 = 5)
     {
-        d.get<scr::game3>().meron2 = meron2;
-        d.get<scr::game3>().damei2 = damei2;
-        d.get<scr::Form3>().na = "山田";
-        d.jumpTo<scr::lasbos>();
+        d.get<game::Gunfight>().meron2 = meron2;
+        d.get<game::Gunfight>().damei2 = damei2;
+        d.get<game::EnlistmentApplication>().na = "山田";
+        d.jumpTo<game::BossDuel>();
         ASSERT_EQ(d.currentName(), "lasbos");
     }
     void start(int meron2 = 20, int damei2 = 5)
@@ -135,7 +135,7 @@ TEST_F(Duel, ElevenShotsWinOnThePauseAfterTheLastAndTheWinLeadsToTheEscape)
 
 TEST_F(Duel, ElevenMissedOrWrongAnswersLoseAndTheOkAddsToTheCheckpoint)
 {
-    d.get<scr::game>().continue_ = 2;
+    d.get<game::BalloonRange>().continue_ = 2;
     start(20, 5);
     for (int k = 1; k <= 11; ++k) {
         word(Word(k % 4));
@@ -153,7 +153,7 @@ TEST_F(Duel, ElevenMissedOrWrongAnswersLoseAndTheOkAddsToTheCheckpoint)
     EXPECT_FALSE(d.timer("Timer1")->enabled());
     d.click("Command3");
     EXPECT_EQ(d.loadedNames(), QStringList{"Form2"});
-    EXPECT_EQ(d.get<scr::game>().continue_, 3);
+    EXPECT_EQ(d.get<game::BalloonRange>().continue_, 3);
 }
 
 TEST_F(Duel, BothBarsEmptiedBeforeTheSameTickLose)

@@ -43,8 +43,8 @@ TEST(ClosingScenes, OpeningDisplays)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.scene);
         test::Driver d{1, false};
-        d.get<scr::Form3>().na = kName;
-        d.get<scr::Form3>().peo = 2;
+        d.get<game::EnlistmentApplication>().na = kName;
+        d.get<game::EnlistmentApplication>().peo = 2;
         d.jumpTo(c.scene);
         EXPECT_EQ(d.caption("Label1"), c.speaker);
         EXPECT_EQ(d.caption("Label2"), c.first);
@@ -69,7 +69,7 @@ TEST(ClosingScenes, TheLeftSlotHoldsTheFacePickedOnTheApplicationOrTheFirstFace)
             SCOPED_TRACE(std::string(s.scene) + " peo " + std::to_string(peo));
             test::Driver d{1, false};
             if (peo >= 0)
-                d.get<scr::Form3>().peo = peo;
+                d.get<game::EnlistmentApplication>().peo = peo;
             d.jumpTo(s.scene);
             const int face = peo < 0 ? 0 : peo;
             const QString picture = QString("faces/face%1.gif").arg(face + 1);
@@ -151,8 +151,8 @@ TEST(ClosingScenes, SpeakerAndPortraitsFollowTheScript)
     for (const Beat& b : kBeats) {
         SCOPED_TRACE(std::string(b.scene) + " step " + std::to_string(b.step));
         test::Driver d{1, false};
-        d.get<scr::Form3>().na = kName;
-        d.get<scr::Form3>().peo = 2;
+        d.get<game::EnlistmentApplication>().na = kName;
+        d.get<game::EnlistmentApplication>().peo = 2;
         d.jumpTo(b.scene);
         playTo(d, b.step);
         EXPECT_EQ(d.caption("Label1"), b.speaker);
@@ -223,10 +223,10 @@ TEST(ClosingScenes, TheAssessmentPicksTheEndingByKillsMinusHits)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.mero3) + " - " + std::to_string(c.dame3));
         test::Driver d{1, false};
-        d.get<scr::lasbos>().mero3 = c.mero3;
-        d.get<scr::lasbos>().dame3 = c.dame3;
-        d.jumpTo<scr::ending>();
-        EXPECT_EQ(d.get<scr::ending>().score, qint64(c.mero3) - c.dame3);
+        d.get<game::BossDuel>().mero3 = c.mero3;
+        d.get<game::BossDuel>().dame3 = c.dame3;
+        d.jumpTo<game::Assessment>();
+        EXPECT_EQ(d.get<game::Assessment>().score, qint64(c.mero3) - c.dame3);
         for (int click = 1; click <= 14; ++click)
             d.click("command1");
         EXPECT_EQ(d.loadedNames(), QStringList{c.next});
@@ -242,10 +242,10 @@ TEST(ClosingScenes, TheRecordReadsTheNameAndBothCountsAsPlainDecimals)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kills);
         test::Driver d{1, false};
-        d.get<scr::Form3>().na = kName;
-        d.get<scr::lasbos>().mero3 = c.mero3;
-        d.get<scr::lasbos>().dame3 = c.dame3;
-        d.jumpTo<scr::ending>();
+        d.get<game::EnlistmentApplication>().na = kName;
+        d.get<game::BossDuel>().mero3 = c.mero3;
+        d.get<game::BossDuel>().dame3 = c.dame3;
+        d.jumpTo<game::Assessment>();
         playTo(d, 11);
         EXPECT_EQ(d.caption("Label2"), kName);
         EXPECT_EQ(d.caption("Label3"), "はこれまでの訓練において敵を…");
@@ -262,12 +262,12 @@ TEST(ClosingScenes, TheEscapeRaisesTheCheckpointOnceAsItLoads)
 {
     for (int before : {0, 2}) {
         test::Driver d{1, false};
-        d.get<scr::game>().continue_ = before;
+        d.get<game::BalloonRange>().continue_ = before;
         d.jumpTo("dasshutsu");
-        EXPECT_EQ(d.get<scr::game>().continue_, before + 1);
+        EXPECT_EQ(d.get<game::BalloonRange>().continue_, before + 1);
         for (int click = 1; click < 13; ++click)
             d.click("command1");
-        EXPECT_EQ(d.get<scr::game>().continue_, before + 1) << "the clicks leave it alone";
+        EXPECT_EQ(d.get<game::BalloonRange>().continue_, before + 1) << "the clicks leave it alone";
         d.click("command1");
         EXPECT_EQ(d.loadedNames(), QStringList{"boom"});
     }
@@ -284,9 +284,9 @@ TEST(ClosingScenes, FromTheEscapeTheBadEndingOffersOnlyQuittingAndTheGoodOneTheS
     for (const auto& r : routes) {
         SCOPED_TRACE(r.ending);
         test::Driver d{1, false};
-        d.get<scr::game>().continue_ = 2; // as the gunfight's load leaves it
-        d.get<scr::lasbos>().mero3 = r.mero3;
-        d.get<scr::lasbos>().dame3 = r.dame3;
+        d.get<game::BalloonRange>().continue_ = 2; // as the gunfight's load leaves it
+        d.get<game::BossDuel>().mero3 = r.mero3;
+        d.get<game::BossDuel>().dame3 = r.dame3;
         d.jumpTo("dasshutsu");
         for (int click = 1; click <= 13; ++click)
             d.click("command1");
@@ -300,7 +300,7 @@ TEST(ClosingScenes, FromTheEscapeTheBadEndingOffersOnlyQuittingAndTheGoodOneTheS
             d.click("command1");
         ASSERT_EQ(d.loadedNames(), QStringList{r.last});
         if (QString(r.last) == "Form2") {
-            EXPECT_EQ(d.get<scr::game>().continue_, 3);
+            EXPECT_EQ(d.get<game::BalloonRange>().continue_, 3);
             d.tick("Timer1", 1000);
             EXPECT_TRUE(d.visible("Command1")) << "quit";
             EXPECT_FALSE(d.visible("Command2")) << "no Continue";
@@ -327,7 +327,7 @@ TEST(ClosingScenes, ThePlayersNameIsShownExactlyAsEnteredAndEmptyWhenThereIsNone
         for (const QString& name : names) {
             SCOPED_TRACE(std::string(p.scene) + " step " + std::to_string(p.step) + " " + name.toStdString());
             test::Driver d{1, false};
-            d.get<scr::Form3>().na = name;
+            d.get<game::EnlistmentApplication>().na = name;
             d.jumpTo(p.scene);
             playTo(d, p.step);
             EXPECT_EQ(d.caption(p.label), name);
@@ -344,12 +344,12 @@ TEST(ClosingScenes, EverySpeakerAndLineShowsWholeOnOneLine)
 {
     // The longest name the application takes, and role names wider than the speaker label's layout box.
     const QString longest = QStringLiteral("寿限無寿限無寿");
-    ASSERT_EQ(longest.size(), scr::Form3::kMaxName);
+    ASSERT_EQ(longest.size(), game::EnlistmentApplication::kMaxName);
     for (const Route& r : kClosingRoutes) {
         test::Driver d{1, false};
-        d.get<scr::Form3>().na = longest;
-        d.get<scr::lasbos>().mero3 = INT_MAX;
-        d.get<scr::lasbos>().dame3 = INT_MAX;
+        d.get<game::EnlistmentApplication>().na = longest;
+        d.get<game::BossDuel>().mero3 = INT_MAX;
+        d.get<game::BossDuel>().dame3 = INT_MAX;
         d.jumpTo(r.scene);
         const QRect ok = d.button(okOf(d))->widget()->geometry();
         for (int click = 0; click < r.clicks; ++click) {

@@ -30,7 +30,7 @@ struct Application : ::testing::Test {
         d.click("Command1"); // 開始
         ASSERT_EQ(d.loadedNames(), QStringList{"Form3"});
     }
-    scr::Form3& form() { return d.get<scr::Form3>(); }
+    game::EnlistmentApplication& form() { return d.get<game::EnlistmentApplication>(); }
     void enterName(const QString& typed)
     {
         d.platform().answers.push_back(typed);
@@ -57,7 +57,7 @@ TEST_F(Application, TheNameGoesIntoTheProfileTheFieldAndTheClipboardAndALaterOne
     ASSERT_EQ(d.platform().prompts.size(), 1u);
     EXPECT_EQ(d.platform().prompts[0].text, "名前を入力してください");
     EXPECT_EQ(d.platform().prompts[0].title, "名前入力");
-    EXPECT_EQ(d.platform().prompts[0].maxLength, scr::Form3::kMaxName);
+    EXPECT_EQ(d.platform().prompts[0].maxLength, game::EnlistmentApplication::kMaxName);
     EXPECT_EQ(form().na, "山田太郎");
     EXPECT_EQ(d.caption("Label6"), "山田太郎");
     EXPECT_EQ(d.platform().clipboardLog, (QStringList{"clear", "set:山田太郎"}));
@@ -76,7 +76,7 @@ TEST_F(Application, TheNameGoesIntoTheProfileTheFieldAndTheClipboardAndALaterOne
 
 TEST_F(Application, ALongestNameFitsTheNameFieldWhole)
 {
-    const QString longest(scr::Form3::kMaxName, QChar(u'鬱'));
+    const QString longest(game::EnlistmentApplication::kMaxName, QChar(u'鬱'));
     enterName(longest + "末尾");
     EXPECT_EQ(form().na, longest);
     expectCaptionsFit(d);
@@ -91,7 +91,7 @@ TEST_F(Application, OddNamesAreKeptAsOneLineOfPlainText)
         {QStringLiteral("a\tb\nc\rd"), QStringLiteral("abcd")},
         {QStringLiteral("名\u2028前\u0007"), QStringLiteral("名前")},
         {QStringLiteral("\u202Eabc\u202C"), QStringLiteral("abc")},
-        {QString(10000, QChar(u'あ')), QString(scr::Form3::kMaxName, QChar(u'あ'))},
+        {QString(10000, QChar(u'あ')), QString(game::EnlistmentApplication::kMaxName, QChar(u'あ'))},
         // The prompt's field cuts at 7 units, through the third emoji's pair: its half goes.
         {QStringLiteral("太郎😀😀😀"), QStringLiteral("太郎😀😀")},
         {QString(QChar(0xDC00)) + QStringLiteral("太"), QStringLiteral("太")},
@@ -112,8 +112,8 @@ TEST(ApplicationName, NeverSplitsASurrogatePairWhenCutToTheLongestName)
     // However the text arrives, what is kept is whole characters within the limit.
     const QString emoji = QStringLiteral("😀");
     for (int n = 0; n < 12; ++n) {
-        const QString kept = scr::Form3::plainName(QStringLiteral("x").repeated(n % 2) + emoji.repeated(n));
-        EXPECT_LE(kept.size(), scr::Form3::kMaxName);
+        const QString kept = game::EnlistmentApplication::plainName(QStringLiteral("x").repeated(n % 2) + emoji.repeated(n));
+        EXPECT_LE(kept.size(), game::EnlistmentApplication::kMaxName);
         for (qsizetype i = 0; i < kept.size(); ++i) {
             ASSERT_FALSE(kept[i].isLowSurrogate()) << n;
             if (kept[i].isHighSurrogate()) {

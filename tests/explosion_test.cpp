@@ -15,13 +15,13 @@ struct Explosion : ::testing::Test {
     test::Driver d{1, false};
     void SetUp() override
     {
-        d.jumpTo<scr::dasshutsu>();
-        d.game().show(d.get<scr::boom>());
+        d.jumpTo<game::Escape>();
+        d.game().show(d.get<game::Explosion>());
         test::Driver::flush();
         ASSERT_EQ(d.loadedNames(), QStringList{"boom"}) << "the escape scene is gone";
     }
     // Read through the screen object: its controls stay readable after the screen has gone.
-    rt::Image* picture(int i) { return static_cast<rt::Image*>(d.get<scr::boom>().control("Image1", i)); }
+    rt::Image* picture(int i) { return static_cast<rt::Image*>(d.get<game::Explosion>().control("Image1", i)); }
 };
 
 TEST_F(Explosion, OpensWithTheTownAtItsNaturalSizeAndTheBlastHiddenUnderIt)
@@ -37,7 +37,7 @@ TEST_F(Explosion, OpensWithTheTownAtItsNaturalSizeAndTheBlastHiddenUnderIt)
         EXPECT_TRUE(picture(i)->stretch());
         EXPECT_EQ(picture(i)->widget()->geometry(), QRect(-472, -360, 1024, 768));
     }
-    const auto& b = d.get<scr::boom>();
+    const auto& b = d.get<game::Explosion>();
     EXPECT_EQ((std::array{b.dx, b.dy, b.dw, b.dh, b.zooming}), (std::array{10, 100, 0, 0, 0}));
 }
 
@@ -74,7 +74,7 @@ TEST_F(Explosion, PansZoomsOutSwitchesToTheBlastAndHandsOverOnTick185)
         EXPECT_EQ(picture(1)->visible(), r.blast);
         EXPECT_EQ(d.loadedNames(), QStringList{r.screen});
     }
-    EXPECT_EQ(d.get<scr::boom>().zooming, 1);
+    EXPECT_EQ(d.get<game::Explosion>().zooming, 1);
 }
 
 TEST_F(Explosion, BothPicturesMoveTogetherAndTheStretchedOneIsDrawnAtItsNewSize)

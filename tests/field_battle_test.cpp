@@ -19,14 +19,14 @@ double drawOf(int v, int n) { return (v + 0.5) / n; }
 
 struct Field : ::testing::Test {
     test::Driver d{1, false};
-    scr::game2& g = d.get<scr::game2>();
+    game::FieldBattle& g = d.get<game::FieldBattle>();
 
     // Arrives from the briefing scene with the first enemy lane and the surrender number fixed.
     void load(int lane = 1, int surrender = 20)
     {
-        d.get<scr::Form3>().na = "山田";
+        d.get<game::EnlistmentApplication>().na = "山田";
         d.random().script({drawOf(lane, 6), drawOf(surrender - 3, 30)});
-        d.jumpTo<scr::talk3>();
+        d.jumpTo<game::FirstBriefing>();
         d.game().show(g);
     }
     void brief()
@@ -86,10 +86,10 @@ struct Field : ::testing::Test {
 
 TEST_F(Field, LoadRaisesTheCheckpointAndOpensOnThePartnersBriefing)
 {
-    d.get<scr::game>().continue_ = 0;
+    d.get<game::BalloonRange>().continue_ = 0;
     load(4, 3);
     EXPECT_EQ(d.loadedNames(), QStringList{"game2"});
-    EXPECT_EQ(d.get<scr::game>().continue_, 1);
+    EXPECT_EQ(d.get<game::BalloonRange>().continue_, 1);
     EXPECT_EQ((std::pair{g.lane, g.surrender}), (std::pair{4, 3}));
     QWidget* w = d.current().window();
     EXPECT_EQ(w->windowTitle(), "Form5");
@@ -107,7 +107,7 @@ TEST_F(Field, LoadRaisesTheCheckpointAndOpensOnThePartnersBriefing)
     }
 
     d.random().script({0.9999});
-    d.jumpTo<scr::game2>();
+    d.jumpTo<game::FieldBattle>();
     EXPECT_EQ(g.surrender, 32) << "3 to 32";
 }
 
@@ -431,7 +431,7 @@ TEST_F(Field, AKillBelowTwoHundredBringsTheAirAttackAndThreeASecond)
 TEST_F(Field, TwoLossesInARowCarryTheCountsAndTheRaisedFlags)
 {
     g.mero = 32766; // counts go on past the range of a 16-bit integer
-    d.get<scr::game>().continue_ = 0;
+    d.get<game::BalloonRange>().continue_ = 0;
     ready(1, 3);
     support(25); // below 280: the army's flag stays raised
     gunTo(1720);
@@ -458,16 +458,16 @@ TEST_F(Field, TwoLossesInARowCarryTheCountsAndTheRaisedFlags)
         SCOPED_TRACE(loss);
         d.click("Label14");
         ASSERT_EQ(d.currentName(), "Form2");
-        EXPECT_EQ(d.get<scr::game>().continue_, 1);
+        EXPECT_EQ(d.get<game::BalloonRange>().continue_, 1);
         d.tick("Timer1", 25);
         d.click("Command2");
         ASSERT_EQ(d.currentName(), "talk3");
-        EXPECT_EQ(d.get<scr::game>().continue_, 0);
+        EXPECT_EQ(d.get<game::BalloonRange>().continue_, 0);
         if (loss == 2)
             break;
 
         load(2, 3);
-        EXPECT_EQ(d.get<scr::game>().continue_, 1);
+        EXPECT_EQ(d.get<game::BalloonRange>().continue_, 1);
         EXPECT_EQ((std::pair{d.caption("ato"), d.caption("hp")}), (std::pair{QString("300"), QString("3")}));
         // The shot left in flight flies up from its start place during the briefing.
         d.tick("Timer2");

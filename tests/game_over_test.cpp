@@ -16,12 +16,12 @@ namespace {
 
 struct GameOver : ::testing::Test {
     test::Driver d{1, false};
-    int& checkpoint = d.get<scr::game>().continue_;
+    int& checkpoint = d.get<game::BalloonRange>().continue_;
 
     void arrive(int value)
     {
         checkpoint = value;
-        d.jumpTo<scr::Form2>();
+        d.jumpTo<game::GameOver>();
     }
     void fall() { ASSERT_EQ(d.tick("Timer1", 100), 25); }
     QStringList buttonsShown()
@@ -135,7 +135,7 @@ TEST_F(GameOver, ItsLoadClosesWhicheverScreenLedThere)
 {
     for (const QString& from : {"gaov2", "game2", "game3", "lasbos", "ending2"}) {
         d.jumpTo(from);
-        d.game().show(d.get<scr::Form2>());
+        d.game().show(d.get<game::GameOver>());
         EXPECT_EQ(d.loadedNames(), QStringList{"Form2"}) << from.toStdString();
     }
 }
@@ -146,7 +146,7 @@ TEST_F(GameOver, EachVisitStartsTheFallAfresh)
     fall();
     d.click("Command2");
     checkpoint = 1; // the field battle's load would raise it again
-    d.jumpTo<scr::Form2>();
+    d.jumpTo<game::GameOver>();
     EXPECT_EQ(d.image("Image1")->top(), -7440);
     EXPECT_TRUE(buttonsShown().isEmpty());
     EXPECT_TRUE(d.timer("Timer1")->enabled());

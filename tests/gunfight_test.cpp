@@ -28,16 +28,16 @@ std::ostream& operator<<(std::ostream& os, const Place& p)
 // A gunfight reached from the second briefing, with helpers to talk through to the start.
 struct Stage {
     test::Driver d{7, false};
-    scr::game3& g = d.get<scr::game3>();
+    game::Gunfight& g = d.get<game::Gunfight>();
 
     // Arrives from the second briefing with the field battle's totals; the first draw sets the target.
     void arrive(int mero = 4, int dame = 2, double targetDraw = 0.0)
     {
-        d.get<scr::game2>().mero = mero;
-        d.get<scr::game2>().dame = dame;
-        d.get<scr::Form3>().na = "山田";
+        d.get<game::FieldBattle>().mero = mero;
+        d.get<game::FieldBattle>().dame = dame;
+        d.get<game::EnlistmentApplication>().na = "山田";
         d.random().script({targetDraw});
-        d.jumpTo<scr::game3>();
+        d.jumpTo<game::Gunfight>();
         ASSERT_EQ(d.currentName(), "game3");
     }
 
@@ -71,9 +71,9 @@ using test::runs;
 
 TEST_F(Gunfight, LoadSetsTheCountsFromTheFieldBattleAndRaisesTheCheckpoint)
 {
-    d.get<scr::game>().continue_ = 1;
+    d.get<game::BalloonRange>().continue_ = 1;
     arrive(7, 3, 0.95);
-    EXPECT_EQ(d.get<scr::game>().continue_, 2);
+    EXPECT_EQ(d.get<game::BalloonRange>().continue_, 2);
     EXPECT_EQ(g.meron2, 7);
     EXPECT_EQ(g.damei2, 3);
     EXPECT_EQ(g.target, 24);
@@ -363,7 +363,7 @@ void play(Stage& s, int ms)
 
 TEST_F(Gunfight, StandingStillLosesAfterTenHitsAndAContinueStartsTheTotalsAfresh)
 {
-    d.get<scr::game>().continue_ = 1;
+    d.get<game::BalloonRange>().continue_ = 1;
     fight(4, 2);
     int ms = 0;
     while (!d.visible("Command3") && ms < 120000) {
@@ -381,13 +381,13 @@ TEST_F(Gunfight, StandingStillLosesAfterTenHitsAndAContinueStartsTheTotalsAfresh
     EXPECT_FALSE(d.timer("Timer2")->enabled());
     d.click("Command3");
     EXPECT_EQ(d.loadedNames(), QStringList{"Form2"});
-    EXPECT_EQ(d.get<scr::game>().continue_, 2);
+    EXPECT_EQ(d.get<game::BalloonRange>().continue_, 2);
 
-    d.get<scr::game>().continue_ = 1; // Continue, back through the second briefing
-    d.get<scr::game2>().mero = 6;
+    d.get<game::BalloonRange>().continue_ = 1; // Continue, back through the second briefing
+    d.get<game::FieldBattle>().mero = 6;
     d.random().script({0.5});
-    d.jumpTo<scr::game3>();
-    EXPECT_EQ(d.get<scr::game>().continue_, 2);
+    d.jumpTo<game::Gunfight>();
+    EXPECT_EQ(d.get<game::BalloonRange>().continue_, 2);
     EXPECT_EQ(g.meron2, 6);
     EXPECT_EQ(g.damei2, 2);
     EXPECT_EQ(g.life, 10);

@@ -32,7 +32,7 @@ TEST(Prologue, EachClickRevealsOneMoreLineAndTheFifthOpensTheTitle)
     const QRect okPlace = d.button("Command1")->widget()->geometry();
     for (int click = 1; click <= 4; ++click) {
         d.click("Command1");
-        EXPECT_EQ(d.get<scr::Form1>().step, click);
+        EXPECT_EQ(d.get<game::Prologue>().step, click);
         for (int i = 0; i < 5; ++i)
             EXPECT_EQ(d.visible(kLines[i]), i <= click) << "click " << click << ' ' << kLines[i].toStdString();
         EXPECT_EQ(d.button("Command1")->widget()->geometry(), okPlace);
@@ -49,7 +49,7 @@ TEST(Prologue, EnterAndSpaceOnTheFocusedOkCountAsClicks)
     test::Driver d;
     d.key(Qt::Key_Return);
     d.key(Qt::Key_Space);
-    EXPECT_EQ(d.get<scr::Form1>().step, 2);
+    EXPECT_EQ(d.get<game::Prologue>().step, 2);
 }
 
 TEST(Prologue, TextIsSetInAJapaneseProportionalGothic)

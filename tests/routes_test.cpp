@@ -31,9 +31,9 @@ struct Route : ::testing::Test {
     test::Driver d;
     test::Playthrough p{d};
 
-    Counts field() { return {d.get<scr::game2>().mero, d.get<scr::game2>().dame}; }
-    Counts gunfight() { return {d.get<scr::game3>().meron2, d.get<scr::game3>().damei2}; }
-    Counts duel() { return {d.get<scr::lasbos>().mero3, d.get<scr::lasbos>().dame3}; }
+    Counts field() { return {d.get<game::FieldBattle>().mero, d.get<game::FieldBattle>().dame}; }
+    Counts gunfight() { return {d.get<game::Gunfight>().meron2, d.get<game::Gunfight>().damei2}; }
+    Counts duel() { return {d.get<game::BossDuel>().mero3, d.get<game::BossDuel>().dame3}; }
 
     // The prologue, the title and the application, on to the exam briefing.
     void enlist()
@@ -41,8 +41,8 @@ struct Route : ::testing::Test {
         EXPECT_EQ(p.clickThroughScene(), 5); // Form1
         p.startGame();
         p.enlist("ユウキ", 2);
-        EXPECT_EQ(d.get<scr::Form3>().na, "ユウキ");
-        EXPECT_EQ(d.get<scr::Form3>().peo, 2);
+        EXPECT_EQ(d.get<game::EnlistmentApplication>().na, "ユウキ");
+        EXPECT_EQ(d.get<game::EnlistmentApplication>().peo, 2);
         ASSERT_EQ(p.screen(), "talk");
     }
     // On to the first mission briefing: the exam passed and the equipment requested.
@@ -104,7 +104,7 @@ TEST_F(Route, TheGoodEndingRunsFromThePrologueToTheStaffRollWhoseEndButtonEndsTh
                                                    {"lasbos", "Label2"}};
     QStringList checked;
     p.onArrival = [&](const QString& screen) {
-        if (d.get<scr::Form3>().na.isEmpty())
+        if (d.get<game::EnlistmentApplication>().na.isEmpty())
             return; // not enlisted yet
         if (nameLabels.contains(screen)) {
             EXPECT_EQ(d.caption(nameLabels.at(screen)), "ユウキ") << screen.toStdString();

@@ -134,7 +134,7 @@ TEST(SceneData, EveryTextFitsItsLabelOnOneLine)
         };
         for (const char* label : {"Label1", "Label2", "Label3"})
             fits(label, d.caption(label));
-        fits("Label1", QString(scr::Form3::kMaxName, QChar(u'鬱'))); // the longest player's name
+        fits("Label1", QString(game::EnlistmentApplication::kMaxName, QChar(u'鬱'))); // the longest player's name
         std::vector<scene::Action> actions = s.script().opening;
         for (const scene::Step& st : s.script().steps)
             actions.insert(actions.end(), st.actions.begin(), st.actions.end());
@@ -154,7 +154,7 @@ TEST(SceneData, EveryTextFitsItsLabelOnOneLine)
 TEST(SceneData, TextsReadFromTheGameAreTheNameAsTypedAndPlainDecimals)
 {
     test::Driver d{1, false};
-    d.get<scr::Form3>().na = "<i>名</i>";
+    d.get<game::EnlistmentApplication>().na = "<i>名</i>";
     EXPECT_EQ(scene::Text(scene::player).resolve(d.game()), "<i>名</i>");
     int value = 0;
     const scene::Text counted = scene::count([&](rt::Game&) { return value; });

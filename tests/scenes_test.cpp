@@ -90,7 +90,7 @@ TEST(ScenePlayer, TheLeftSlotHoldsTheFacePickedOnTheApplicationOrTheFirstFace)
         for (const auto& f : faces) {
             SCOPED_TRACE(std::string(r.scene) + " peo " + std::to_string(f.peo));
             test::Driver d{1, false};
-            d.get<scr::Form3>().peo = f.peo;
+            d.get<game::EnlistmentApplication>().peo = f.peo;
             d.jumpTo(r.scene);
             EXPECT_EQ(pictureIn(d, "Image1"), f.face);
             EXPECT_EQ(d.image("Image1")->width(), d.image(QString("Image%1").arg(6 + f.peo))->width());
@@ -152,8 +152,8 @@ TEST(ScenePlayer, SpeakerAndPortraitsFollowTheScript)
     for (const Beat& b : kBeats) {
         SCOPED_TRACE(std::string(b.scene) + " step " + std::to_string(b.step));
         test::Driver d{1, false};
-        d.get<scr::Form3>().na = kName;
-        d.get<scr::Form3>().peo = 1;
+        d.get<game::EnlistmentApplication>().na = kName;
+        d.get<game::EnlistmentApplication>().peo = 1;
         d.jumpTo(b.scene);
         playTo(d, b.step);
         EXPECT_EQ(d.caption("Label1"), b.speaker);
@@ -225,7 +225,7 @@ TEST(ScenePlayer, ContinueBringsTheBriefingsBackToTheirStart)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.scene);
         test::Driver d{1, false};
-        d.get<scr::Form3>().peo = 2;
+        d.get<game::EnlistmentApplication>().peo = 2;
         d.jumpTo(c.scene);
         playTo(d, 17); // talk3's step 17 puts the partner into the left slot
         d.jumpTo("Form2");
@@ -267,9 +267,9 @@ TEST(ScenePlayer, ThePlayersNameIsReadWhenTheStepPlaysAndShownAsPlainText)
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
         test::Driver d{1, false};
-        d.get<scr::Form3>().na = "前の名前";
+        d.get<game::EnlistmentApplication>().na = "前の名前";
         d.jumpTo("talk");
-        d.get<scr::Form3>().na = name;
+        d.get<game::EnlistmentApplication>().na = name;
         playTo(d, 10);
         EXPECT_EQ(d.caption("Label1"), name);
         auto* label = static_cast<QLabel*>(d.label("Label1")->widget());

@@ -14,8 +14,8 @@ const QStringList kSlides = {"Image1", "Image2", "Image3", "Image4", "Image5"};
 // Arrives at the staff roll from the closing scene.
 void arrive(test::Driver& d)
 {
-    d.jumpTo<scr::clear>();
-    d.game().show(d.get<scr::endroll>());
+    d.jumpTo<game::GoodEnding>();
+    d.game().show(d.get<game::StaffRoll>());
     test::Driver::flush();
     ASSERT_EQ(d.loadedNames(), QStringList{"endroll"}) << "the closing scene is gone";
 }
@@ -62,7 +62,7 @@ TEST_F(StaffRoll, ShowsOneSlidePerTickAndTheButtonOnlyWithTheCertificate)
         SCOPED_TRACE(testing::Message() << "tick " << r.tick);
         d.tick("Timer1", r.tick - done);
         done = r.tick;
-        EXPECT_EQ(d.get<scr::endroll>().slide, r.tick);
+        EXPECT_EQ(d.get<game::StaffRoll>().slide, r.tick);
         EXPECT_EQ(shownSlide(), r.slide);
         EXPECT_EQ(d.visible("Command1"), r.button);
         EXPECT_EQ(d.currentName(), "endroll");
@@ -104,7 +104,7 @@ TEST(StaffRollEnd, BeforeTheCertificateOnlyTheCloseBoxLeadsOut)
 TEST_F(StaffRoll, ACertificateLeftForDaysNeitherWrapsTheCounterNorChangesTheScreen)
 {
     d.tick("Timer1", 4);
-    auto& roll = d.get<scr::endroll>();
+    auto& roll = d.get<game::StaffRoll>();
     roll.slide = 32766; // about 45 hours of five-second ticks
     d.tick("Timer1", 3);
     EXPECT_EQ(roll.slide, 32767) << "the count holds at its largest value instead of wrapping";

@@ -24,14 +24,14 @@ Take press(const char* control)
 
 std::function<void(Driver&)> checkpointAt(int value)
 {
-    return [value](Driver& d) { d.get<scr::game>().continue_ = value; };
+    return [value](Driver& d) { d.get<game::BalloonRange>().continue_ = value; };
 }
 
 std::function<void(Driver&)> record(int kills, int hits)
 {
     return [kills, hits](Driver& d) {
-        d.get<scr::lasbos>().mero3 = kills;
-        d.get<scr::lasbos>().dame3 = hits;
+        d.get<game::BossDuel>().mero3 = kills;
+        d.get<game::BossDuel>().dame3 = hits;
     };
 }
 

@@ -39,7 +39,7 @@ QString Playthrough::screen()
     return loaded.size() == 1 ? loaded.front()->name() : d.loadedNames().join(' ');
 }
 
-int Playthrough::checkpoint() { return d.get<scr::game>().continue_; }
+int Playthrough::checkpoint() { return d.get<game::BalloonRange>().continue_; }
 
 void Playthrough::afterEvent()
 {
@@ -324,7 +324,7 @@ void Playthrough::playField(int kills, int hits)
     while (shown("Command1")) // the partner's briefing
         click("Command1");
     click("Label5"); // スタート
-    scr::game2& g = d.get<scr::game2>();
+    game::FieldBattle& g = d.get<game::FieldBattle>();
     auto over = [&] { return shown("Label3") || shown("Label14"); };
     while (!over()) {
         waitUntil([&] { return over() || enemyShown(d) >= 0; }, 20000, 100, "an enemy");
