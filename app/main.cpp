@@ -1,11 +1,23 @@
+#include "app/command_line.h"
 #include "runtime/app.h"
 #include "runtime/game.h"
 
 #include <QApplication>
+#include <vector>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    const app::CommandLine line = app::readCommandLine(argc, argv);
+    if (line.exitStatus)
+        return *line.exitStatus;
+    // Qt reads the window-system options; it keeps argc and argv for the application's lifetime.
+    QByteArrayList qtArguments = line.qtArguments;
+    std::vector<char*> qtArgv;
+    for (QByteArray& argument : qtArguments)
+        qtArgv.push_back(argument.data());
+    int qtArgc = int(qtArgv.size());
+    qtArgv.push_back(nullptr);
+    QApplication app(qtArgc, qtArgv.data());
     rt::setUpApplication(app);
     rt::Game game({.onEnded = [] { QCoreApplication::exit(0); }});
     game.start();

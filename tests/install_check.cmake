@@ -13,6 +13,7 @@ endif()
 
 set(want
     bin/taskstopper
+    share/man/man6/taskstopper.6
     share/applications/${APP_ID}.desktop
     share/metainfo/${APP_ID}.metainfo.xml
     share/icons/hicolor/scalable/apps/${APP_ID}.svg)

@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: 2026 The Task Stopper developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QByteArrayList>
+#include <optional>
+
+namespace app {
+
+// What the command line asks of the program, read before the window system is touched, so that --help
+// and --version answer without a display.
+struct CommandLine {
+    // Set when the program is not to play: 0 after the help or the version was printed, 2 after a one-line
+    // error on standard error.
+    std::optional<int> exitStatus;
+    // The program's name followed by the window-system options, in the form Qt reads them
+    // ("-platform", "xcb"), for the QApplication.
+    QByteArrayList qtArguments;
+};
+
+// Reads argv; prints the help, the version or the error where it asks for one.
+CommandLine readCommandLine(int argc, char** argv);
+
+} // namespace app
