@@ -115,6 +115,10 @@ void Screen::build()
     pal.setColor(QPalette::Window, f.back);
     w->setPalette(pal);
     w->setFixedSize(toPixels(f.width), toPixels(f.height));
+    // A window that cannot grow offers no maximise; window managers read the hints only with
+    // CustomizeWindowHint, so the title, its menu, minimise and the close box are named too.
+    w->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                      Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     w->move(toPixels(f.left), toPixels(f.top));
     window_ = w;
 

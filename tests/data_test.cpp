@@ -4,6 +4,7 @@
 #include "graph.h"
 
 #include <QSet>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -28,7 +29,7 @@ TEST(Data, EveryPictureThatALayoutNamesIsEmbedded)
     EXPECT_GT(pictures, 0);
 }
 
-TEST(Data, EveryScreenHasAFixedWindowWithATitle)
+TEST(Data, EveryScreenHasAFixedWindowWithATitleThatOffersNoMaximise)
 {
     test::Driver d{1, false};
     for (rt::Screen* s : d.game().screens()) {
@@ -37,6 +38,16 @@ TEST(Data, EveryScreenHasAFixedWindowWithATitle)
         ASSERT_NE(w, nullptr);
         EXPECT_FALSE(w->windowTitle().isEmpty()) << s->name().toStdString();
         EXPECT_EQ(w->minimumSize(), w->maximumSize()) << s->name().toStdString();
+        // What the window system is told: no maximise for a window that cannot grow (the hints count only
+        // with CustomizeWindowHint), while the title, the close box and minimise stay.
+        ASSERT_NE(w->windowHandle(), nullptr) << s->name().toStdString();
+        const Qt::WindowFlags flags = w->windowHandle()->flags();
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint)) << s->name().toStdString();
+        EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint)) << s->name().toStdString();
+        for (Qt::WindowType kept : {Qt::WindowTitleHint, Qt::WindowSystemMenuHint, Qt::WindowCloseButtonHint,
+                                    Qt::WindowMinimizeButtonHint})
+            EXPECT_TRUE(flags.testFlag(kept)) << s->name().toStdString() << ": flag " << std::hex << int(kept);
+        EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Window) << s->name().toStdString();
     }
 }
 
