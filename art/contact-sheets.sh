@@ -1,6 +1,8 @@
 #!/bin/sh
 # Contact sheets for review: one PNG per folder of assets/, every picture at 2x
-# on a grey checker, labelled with its file name, pixel size and format.
+# on a grey checker, labelled with its file name, pixel size and format; and one
+# per folder of the 2x copies (<folder>@2x.png) at their own size, so both sheets
+# show every picture at the same scale, blown up and drawn at density.
 # Usage: art/contact-sheets.sh [output-folder]   (default /tmp/contact-sheets)
 set -eu
 
@@ -20,17 +22,22 @@ trap 'rm -rf "$tmp"' EXIT
   -draw 'rectangle 0,0 7,7' -draw 'rectangle 8,8 15,15' "$tmp/checker.png"
 
 for dir in "$here"/assets/*/; do
+  for kind in 1x 2x; do
   name=$(basename "$dir")
+  scale=200%
+  if [ $kind = 2x ]; then name=$name@2x; scale=100%; fi
   set --
   maxw=1
   for f in "$dir"*.gif "$dir"*.jpg "$dir"*.png; do
     [ -f "$f" ] || continue
+    case $f in *@2x.*) [ $kind = 2x ] || continue ;; *) [ $kind = 1x ] || continue ;; esac
     info=$("$identify" -format '%wx%h %m' "$f[0]")
     w=${info%%x*}
+    [ $kind = 2x ] && w=$((w / 2))
     [ "$w" -gt "$maxw" ] && maxw=$w
-    # every picture doubled with hard pixel edges, laid on the checker so that
-    # its transparent pixels and its bounds both show
-    "$convert" "$f[0]" -scale 200% \( +clone -tile "$tmp/checker.png" -draw 'color 0,0 reset' \) \
+    # every picture at the sheet's scale with hard pixel edges, laid on the checker
+    # so that its transparent pixels and its bounds both show
+    "$convert" "$f[0]" -scale $scale \( +clone -tile "$tmp/checker.png" -draw 'color 0,0 reset' \) \
       +swap -compose over -composite -set label "$(basename "$f")
 $info" "$tmp/$name-$#.miff"
     set -- "$@" "$tmp/$name-$#.miff"
@@ -45,4 +52,5 @@ $info" "$tmp/$name-$#.miff"
     -background '#d8d8d8' -geometry '+10+10' -tile "${cols}x" \
     "$out/$name.png"
   echo "$out/$name.png"
+  done
 done

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Export the drawings under art/ to the pictures under assets/, as assets/manifest.tsv names them.
+# Export the drawings under art/ to the pictures under assets/, as assets/manifest.tsv names them, each
+# twice from the same drawing: at the listed size (assets/<dir>/<name>.<ext>) and at twice that size for
+# high-density screens (assets/<dir>/<name>@2x.<ext>).
 #
 #   art/export.sh                      every manifest row whose drawing exists (others: warning, skipped)
 #   art/export.sh range/balloon0.gif   only the named rows (a missing drawing is an error)
@@ -7,10 +9,14 @@
 # Drawing of assets/<dir>/<name>.<ext>:
 #   art/<dir>/<name>.svg    SVG whose width, height and viewBox equal the picture's size, or
 #   art/<dir>/<name>.crop   one line "<source under assets/> <x> <y> <w> <h>": an exact pixel rectangle
-#                           of another exported picture (exported first when it has a drawing itself).
+#                           of another exported picture (exported first when it has a drawing itself);
+#                           its 2x copy is cut from the source's 2x copy at twice the offsets.
+# A drawing may draw another drawing of its folder with <use xlink:href="other.svg#id"/>: librsvg draws it
+# as vectors at either size (an <image> of an SVG would be drawn at 1x and blown up).
 # Manifest columns: path, format (GIF/JPEG), width, height, transparent (yes/no/checker), screens, role.
 #   yes      one transparent colour, alpha thresholded at 50%, no dithering, at most 63 colours + transparent
 #   checker  as yes, with every other pixel (a one-pixel checker) made transparent: see-through panels
+#            (the 2x copy keeps the one-pixel pitch: finer, not coarser)
 #   no       GIF flattened on white; JPEG always no: baseline, 4:4:4, quality 85
 # Every written picture is checked for size, format and interlace; any mismatch stops the script.
 set -euo pipefail
@@ -59,10 +65,12 @@ drawing() {
     fi
 }
 
-# encode <png-in> <path> <out>: turn a rendered PNG of the right size into the stored format
+# at2x <path>: the name of a picture's 2x copy, e.g. range/sky@2x.jpg
+at2x() { echo "${1%.*}@2x.${1##*.}"; }
+
+# encode <png-in> <path> <out> <w> <h>: turn a rendered PNG of w x h pixels into the stored format
 encode() {
-    local in=$1 path=$2 out=$3
-    local w=${width[$path]} h=${height[$path]}
+    local in=$1 path=$2 out=$3 w=$4 h=$5
     case ${fmt[$path]}:${transp[$path]} in
     GIF:yes)
         "$CONVERT" "$in" -channel A -threshold 50% +channel -background '#ff00ff' -alpha background \
@@ -82,12 +90,12 @@ encode() {
     esac
 }
 
-# verify <path> <file>: the written picture has the manifest's size and format
+# verify <path> <file> <scale>: the written picture has the manifest's format and size (times scale)
 verify() {
-    local path=$1 file=$2 got want
+    local path=$1 file=$2 scale=$3 got want
     got=$("$IDENTIFY" -format '%m %w %h %[interlace]\n' "$file" 2>/dev/null | head -n 1) ||
         die "$path: identify cannot read the result"
-    want="${fmt[$path]} ${width[$path]} ${height[$path]} None"
+    want="${fmt[$path]} $((width[$path] * scale)) $((height[$path] * scale)) None"
     [[ $got == "$want" ]] || die "$path: wrote '$got', manifest wants '$want'"
     local frames
     frames=$("$IDENTIFY" -format '%s\n' "$file" | wc -l)
@@ -107,17 +115,39 @@ verify() {
     fi
 }
 
-# export_one <path>: export one picture, or (only when run without arguments) skip it with a warning.
-# Returns 0 either way and is never called in a condition, so errexit stays in force inside.
+# render <path> <src> <scale> <png>: draw a picture's drawing at scale (1 or 2) into a PNG of its size
+render() {
+    local path=$1 src=$2 scale=$3 png=$4
+    local w=$((width[$path] * scale)) h=$((height[$path] * scale))
+    if [[ $src == *.svg ]]; then
+        rsvg-convert --zoom "$scale" --format png "$src" >"$png" || die "$path: rsvg-convert failed on ${src#"$root"/}"
+        local natural
+        natural=$("$IDENTIFY" -format '%w %h' "$png")
+        [[ $natural == "$w $h" ]] ||
+            die "$path: ${src#"$root"/} at ${scale}x is $natural, want $w $h (set width, height and viewBox)"
+    else
+        local cfile=$root/assets/$csrc
+        ((scale == 2)) && cfile=$root/assets/$(at2x "$csrc")
+        [[ -f $cfile ]] || die "$path: crop source ${cfile#"$root"/} does not exist"
+        local sw sh
+        read -r sw sh <<<"$("$IDENTIFY" -format '%w %h\n' "$cfile" | head -n 1)"
+        local cx=$((ccx * scale)) cy=$((ccy * scale))
+        ((cx + w <= sw && cy + h <= sh)) || die "$path: crop ${w}x$h+$cx+$cy leaves ${cfile#"$root"/} (${sw}x$sh)"
+        "$CONVERT" "$cfile[0]" -crop "${w}x${h}+${cx}+${cy}" +repage "png:$png" ||
+            die "$path: cutting from ${cfile#"$root"/} failed"
+    fi
+}
+
+# export_one <path>: export one picture at both sizes, or (only when run without arguments) skip it with a
+# warning. Returns 0 either way and is never called in a condition, so errexit stays in force inside.
 skipped=0 exported=0
 export_one() {
     local path=$1
     [[ -n ${done_[$path]+x} ]] && return 0
     [[ -n ${busy[$path]+x} ]] && die "$path: crop sources form a loop"
     busy[$path]=1
-    local src out w=${width[$path]} h=${height[$path]}
+    local src w=${width[$path]} h=${height[$path]}
     src=$(drawing "$path")
-    out=$root/assets/$path
     if [[ -z $src ]]; then
         ((explicit)) && die "$path: no drawing (art/${path%.*}.svg or .crop)"
         warn "$path: no drawing yet, skipped"
@@ -125,23 +155,19 @@ export_one() {
         done_[$path]=skipped skipped=$((skipped + 1))
         return 0
     fi
-    local png=$tmp/render.png
-    if [[ $src == *.svg ]]; then
-        rsvg-convert --format png "$src" >"$png" || die "$path: rsvg-convert failed on ${src#"$root"/}"
-        local natural
-        natural=$("$IDENTIFY" -format '%w %h' "$png")
-        [[ $natural == "$w $h" ]] ||
-            die "$path: ${src#"$root"/} is $natural, manifest wants $w $h (set width, height and viewBox)"
-    else
-        local cline csrc cx cy cw ch extra
+    csrc='' ccx=0 ccy=0
+    if [[ $src == *.crop ]]; then
+        local cline cw ch extra
         cline=$(grep -v '^[[:space:]]*\(#\|$\)' "$src" | head -n 1)
-        read -r csrc cx cy cw ch extra <<<"$cline" || true
-        [[ -n $csrc && -z $extra && $cx =~ ^[0-9]+$ && $cy =~ ^[0-9]+$ && $cw =~ ^[0-9]+$ && $ch =~ ^[0-9]+$ ]] ||
+        read -r csrc ccx ccy cw ch extra <<<"$cline" || true
+        [[ -n $csrc && -z $extra && $ccx =~ ^[0-9]+$ && $ccy =~ ^[0-9]+$ && $cw =~ ^[0-9]+$ && $ch =~ ^[0-9]+$ ]] ||
             die "$path: ${src#"$root"/} must hold one line '<source under assets/> <x> <y> <w> <h>'"
         csrc=${csrc#assets/}
         [[ $cw == "$w" && $ch == "$h" ]] || die "$path: crop is ${cw}x$ch, manifest wants ${w}x$h"
         if [[ -n ${fmt[$csrc]+x} && -n $(drawing "$csrc") ]]; then
+            local keep=$csrc kx=$ccx ky=$ccy
             export_one "$csrc"
+            csrc=$keep ccx=$kx ccy=$ky
         fi
         if [[ ! -f $root/assets/$csrc ]]; then
             ((explicit)) && die "$path: crop source assets/$csrc does not exist"
@@ -150,19 +176,18 @@ export_one() {
             done_[$path]=skipped skipped=$((skipped + 1))
             return 0
         fi
-        local sw sh
-        read -r sw sh <<<"$("$IDENTIFY" -format '%w %h\n' "$root/assets/$csrc" | head -n 1)"
-        ((cx + cw <= sw && cy + ch <= sh)) ||
-            die "$path: crop ${cw}x$ch+$cx+$cy leaves assets/$csrc (${sw}x$sh)"
-        "$CONVERT" "$root/assets/$csrc[0]" -crop "${cw}x${ch}+${cx}+${cy}" +repage "png:$png" ||
-            die "$path: cutting from assets/$csrc failed"
     fi
-    local part=$tmp/out.${path##*.}
-    encode "$png" "$path" "$part"
-    verify "$path" "$part"
-    mkdir -p "$(dirname "$out")"
-    mv "$part" "$out"
-    echo "exported assets/$path (${fmt[$path]} ${w}x$h, transparent ${transp[$path]})"
+    local scale out png=$tmp/render.png part=$tmp/out.${path##*.}
+    for scale in 1 2; do
+        out=$root/assets/$path
+        ((scale == 2)) && out=$root/assets/$(at2x "$path")
+        render "$path" "$src" "$scale" "$png"
+        encode "$png" "$path" "$part" $((w * scale)) $((h * scale))
+        verify "$path" "$part" "$scale"
+        mkdir -p "$(dirname "$out")"
+        mv "$part" "$out"
+        echo "exported ${out#"$root"/} (${fmt[$path]} $((w * scale))x$((h * scale)), transparent ${transp[$path]})"
+    done
     done_[$path]=exported exported=$((exported + 1))
     unset 'busy[$path]'
     return 0
@@ -179,5 +204,5 @@ else
     for p in "${order[@]}"; do
         export_one "$p"
     done
-    echo "exported $exported pictures, skipped $skipped without a drawing"
+    echo "exported $exported pictures at both sizes, skipped $skipped without a drawing"
 fi

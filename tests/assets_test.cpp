@@ -1,5 +1,7 @@
-// Every picture the manifest names is embedded, in its stored format, at its exact size, with a
-// transparent colour where it lies over other pictures, and (JPEG) in baseline 4:4:4 form.
+// Every picture the manifest names is embedded twice, at its listed size and at twice that size for
+// high-density screens (name@2x.ext), each in its stored format, at its exact size, with a transparent
+// colour where it lies over other pictures, and (JPEG) in baseline 4:4:4 form. The 2x copy shows the same
+// picture, and the pictures that lie over their scene are exact crops of it, at both sizes.
 #include <QByteArray>
 #include <QDirIterator>
 #include <QFile>
@@ -9,6 +11,7 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <ostream>
 #include <set>
@@ -29,6 +32,29 @@ struct Row {
 };
 
 void PrintTo(const Row& r, std::ostream* os) { *os << r.path.toStdString(); }
+
+// The embedded name of a picture at a scale: range/sky.jpg, range/sky@2x.jpg.
+QString atScale(const QString& path, int scale)
+{
+    if (scale == 1)
+        return path;
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    return path.left(dot) + QStringLiteral("@%1x").arg(scale) + path.mid(dot);
+}
+
+QImage load(const QString& path)
+{
+    QImage img(kRoot + path);
+    return img.isNull() ? img : img.convertToFormat(QImage::Format_ARGB32);
+}
+
+// One manifest row at one of its two sizes.
+struct Case {
+    Row row;
+    int scale = 1;
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << atScale(c.row.path, c.scale).toStdString(); }
 
 std::vector<Row> readManifest()
 {
@@ -109,16 +135,18 @@ std::optional<Frame> jpegFrame(const QByteArray& d)
     return frame;
 }
 
-class Picture : public ::testing::TestWithParam<Row> {};
+class Picture : public ::testing::TestWithParam<Case> {};
 
 TEST_P(Picture, MatchesManifest)
 {
-    const Row& r = GetParam();
-    const std::string name = r.path.toStdString();
-    ASSERT_TRUE(r.problem.isEmpty()) << "manifest line " << r.line << " (" << name << ") "
+    const Row& r = GetParam().row;
+    const int scale = GetParam().scale;
+    const QString path = atScale(r.path, scale);
+    const std::string name = path.toStdString();
+    ASSERT_TRUE(r.problem.isEmpty()) << "manifest line " << r.line << " (" << r.path.toStdString() << ") "
                                      << r.problem.toStdString();
 
-    QFile f(kRoot + r.path);
+    QFile f(kRoot + path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name << ": not embedded";
     const QByteArray data = f.readAll();
 
@@ -135,8 +163,8 @@ TEST_P(Picture, MatchesManifest)
 
     QImage img;
     ASSERT_TRUE(img.loadFromData(data)) << name << ": does not decode";
-    EXPECT_EQ(img.width(), r.width) << name << ": width";
-    EXPECT_EQ(img.height(), r.height) << name << ": height";
+    EXPECT_EQ(img.width(), r.width * scale) << name << ": width";
+    EXPECT_EQ(img.height(), r.height * scale) << name << ": height";
 
     const QImage argb = img.convertToFormat(QImage::Format_ARGB32);
     auto opaque = [&](int x, int y) { return qAlpha(argb.pixel(x, y)) != 0; };
@@ -152,7 +180,8 @@ TEST_P(Picture, MatchesManifest)
     EXPECT_GT(clear, 0) << name << ": no transparent pixel";
     EXPECT_LT(clear, argb.width() * argb.height()) << name << ": nothing but transparent pixels";
     if (r.transparent == QLatin1String("checker")) {
-        // see-through: of any two neighbouring pixels at least one is transparent
+        // see-through: of any two neighbouring pixels at least one is transparent (the 2x copy too: its
+        // checker keeps the one-pixel pitch)
         int touching = 0;
         for (int y = 0; y < argb.height(); ++y)
             for (int x = 0; x < argb.width(); ++x)
@@ -163,20 +192,123 @@ TEST_P(Picture, MatchesManifest)
     }
 }
 
-// range/balloon0.gif -> range_balloon0_gif; a path listed twice gets its line number too, so that
-// the duplicate is reported by the test below instead of stopping the whole program.
-std::string rowName(const ::testing::TestParamInfo<Row>& info)
+// The 2x copy is the same drawing at twice the density: halved again (each 2 x 2 block averaged) it
+// matches the 1x picture up to edge smoothing and compression, so a copy left over from an older drawing
+// or cut from the wrong place shows. Transparent pictures also keep their outline.
+class BothSizes : public ::testing::TestWithParam<Row> {};
+
+TEST_P(BothSizes, ShowTheSamePicture)
 {
-    static std::set<std::string> taken;
+    const Row& r = GetParam();
+    ASSERT_TRUE(r.problem.isEmpty()) << "manifest line " << r.line << " " << r.problem.toStdString();
+    const QImage one = load(r.path), two = load(atScale(r.path, 2));
+    ASSERT_FALSE(one.isNull() || two.isNull()) << r.path.toStdString() << ": a copy does not decode";
+    ASSERT_EQ(two.size(), one.size() * 2) << r.path.toStdString();
+    double diff = 0;
+    int both = 0, outlineMismatch = 0;
+    for (int y = 0; y < one.height(); ++y)
+        for (int x = 0; x < one.width(); ++x) {
+            int opaque = 0, sum[3] = {0, 0, 0};
+            for (int dy = 0; dy < 2; ++dy)
+                for (int dx = 0; dx < 2; ++dx) {
+                    const QRgb p = two.pixel(2 * x + dx, 2 * y + dy);
+                    if (qAlpha(p) == 0)
+                        continue;
+                    ++opaque;
+                    sum[0] += qRed(p), sum[1] += qGreen(p), sum[2] += qBlue(p);
+                }
+            const QRgb q = one.pixel(x, y);
+            // a checker panel is opaque on every other pixel at either size: compare colours only
+            if (r.transparent == QLatin1String("yes") && (qAlpha(q) != 0) != (opaque >= 2))
+                ++outlineMismatch;
+            if (qAlpha(q) == 0 || opaque == 0)
+                continue;
+            ++both;
+            diff += std::abs(qRed(q) - sum[0] / double(opaque)) + std::abs(qGreen(q) - sum[1] / double(opaque))
+                    + std::abs(qBlue(q) - sum[2] / double(opaque));
+        }
+    ASSERT_GT(both, 0) << r.path.toStdString() << ": no pixel shown at both sizes";
+    const double meanDiff = diff / (3.0 * both);
+    EXPECT_LT(meanDiff, 6.0) << r.path.toStdString() << ": the 2x copy differs from the 1x picture by "
+                              << meanDiff << " per channel on average";
+    EXPECT_LT(outlineMismatch, one.width() * one.height() / 12)
+        << r.path.toStdString() << ": the 2x copy's outline differs from the 1x picture's in " << outlineMismatch
+        << " pixels";
+}
+
+std::vector<Case> cases()
+{
+    std::vector<Case> all;
+    for (const Row& r : manifest())
+        for (int scale : {1, 2})
+            all.push_back({r, scale});
+    return all;
+}
+
+// range/balloon0.gif -> range_balloon0_gif, and with its size range_balloon0_gif_2x; a path listed twice
+// gets its line number too, so that the duplicate is reported by the test below instead of stopping the
+// whole program.
+std::string pathName(const Row& r, std::set<std::string>& taken, const std::string& suffix)
+{
     std::string s;
-    for (const QChar c : info.param.path)
+    for (const QChar c : r.path)
         s += c.isLetterOrNumber() && c.unicode() < 128 ? static_cast<char>(c.unicode()) : '_';
-    if (s.empty() || !taken.insert(s).second)
-        s += "_line" + std::to_string(info.param.line);
+    s += suffix;
+    if (!taken.insert(s).second)
+        s += "_line" + std::to_string(r.line);
     return s;
 }
 
-INSTANTIATE_TEST_SUITE_P(Manifest, Picture, ::testing::ValuesIn(manifest()), rowName);
+std::string caseName(const ::testing::TestParamInfo<Case>& info)
+{
+    static std::set<std::string> taken;
+    return pathName(info.param.row, taken, "_" + std::to_string(info.param.scale) + "x");
+}
+
+std::string rowName(const ::testing::TestParamInfo<Row>& info)
+{
+    static std::set<std::string> taken;
+    return pathName(info.param, taken, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Manifest, Picture, ::testing::ValuesIn(cases()), caseName);
+INSTANTIATE_TEST_SUITE_P(Manifest, BothSizes, ::testing::ValuesIn(manifest()), rowName);
+
+// The strips of the range and the covers of the gunfight lie over their scene where the screen shows them:
+// they must be the scene's own pixels there, at both sizes, or hiding one would change the view.
+TEST(Crops, AreTheScenesOwnPixelsAtBothSizes)
+{
+    struct Crop {
+        const char* piece;
+        const char* scene;
+        int x, y; // where the piece lies on the scene, in 1x pixels
+    };
+    const Crop crops[] = {
+        {"range/sky.jpg", "range/range.jpg", 0, 0},
+        {"range/beam.jpg", "range/range.jpg", 0, 32},
+        {"range/floor.jpg", "range/range.jpg", 0, 392}, // its last rows reach below the scene
+        {"gunfight/cover_left.jpg", "gunfight/forest.jpg", 0, 0},
+        {"gunfight/cover_right.jpg", "gunfight/forest.jpg", 264, 0},
+        {"gunfight/cover_middle.jpg", "gunfight/forest.jpg", 136, 208}, // likewise
+    };
+    for (const Crop& c : crops)
+        for (int scale : {1, 2}) {
+            const QString piecePath = atScale(QString::fromLatin1(c.piece), scale);
+            const QImage piece = load(piecePath), scene = load(atScale(QString::fromLatin1(c.scene), scale));
+            ASSERT_FALSE(piece.isNull() || scene.isNull()) << piecePath.toStdString() << ": not embedded";
+            const QRect over = QRect(c.x * scale, c.y * scale, piece.width(), piece.height()) & scene.rect();
+            ASSERT_GT(over.height(), piece.height() * 9 / 10) << piecePath.toStdString() << ": lies off its scene";
+            double diff = 0;
+            for (int y = over.top(); y <= over.bottom(); ++y)
+                for (int x = over.left(); x <= over.right(); ++x) {
+                    const QRgb p = piece.pixel(x - c.x * scale, y - c.y * scale), q = scene.pixel(x, y);
+                    diff += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+                }
+            const double meanDiff = diff / (3.0 * over.width() * over.height());
+            EXPECT_LT(meanDiff, 2.0) << piecePath.toStdString() << " differs from " << c.scene << " by " << meanDiff
+                                     << " per channel on average";
+        }
+}
 
 TEST(Manifest, NamesEveryEmbeddedPictureOnce)
 {
@@ -193,7 +325,9 @@ TEST(Manifest, NamesEveryEmbeddedPictureOnce)
         if (path == QLatin1String("manifest.tsv"))
             continue;
         ++embedded;
-        EXPECT_TRUE(listed.contains(path)) << path.toStdString() << ": embedded but not in the manifest";
+        QString base = path;
+        base.replace(QLatin1String("@2x."), QLatin1String("."));
+        EXPECT_TRUE(listed.contains(base)) << path.toStdString() << ": embedded but not in the manifest";
     }
     EXPECT_GT(embedded, 0) << "no picture embedded under " << kRoot.toStdString();
 }
