@@ -9,14 +9,20 @@ using namespace rt;
 
 Screen::Form Title::form() const { return {QStringLiteral("Form5"), QColor(0xf0, 0xf0, 0xf0), 3420, 2655, 8820, 6015}; }
 
+namespace {
+// The middle word is struck out in red, by its font and by the line: black strokes across ノ would read
+// as ナ.
+const QColor kStrikeRed(0xc6, 0x28, 0x28);
+} // namespace
+
 Layout Title::layout()
 {
     return {
         button(Command2, "Command2", "やめる", 4800, 3600, 1935, 735).font(20.25, true).click([this] { endGame(); }),
         button(Command1, "Command1", "開始", 2040, 3600, 1935, 735).font(20.25, true).click([this] { show<EnlistmentApplication>(); }),
-        line(Line1, "Line1", 3960, 1200, 5160, 1200, 2, Qt::black),
+        line(Line1, "Line1", 3960, 1200, 5160, 1200, 2, kStrikeRed),
         label(Label3, "Label3", "ストッパ", 5280, 960, 2775, 735).font(36).transparentBack(),
-        label(Label2, "Label2", "ノン", 3960, 960, 1335, 735).font(36).strike().transparentBack(),
+        label(Label2, "Label2", "ノン", 3960, 960, 1335, 735).font(36).strike(kStrikeRed).transparentBack(),
         label(Label1, "Label1", "タスク・", 720, 960, 3135, 735).font(36).transparentBack(),
         image(Image1, "Image1", "title/command_room.jpg", 0, 0, 8880, 6000).stretched(),
     };

@@ -4,6 +4,7 @@
 #include "screen.h"
 #include "twips.h"
 
+#include <QFontMetricsF>
 #include <QHash>
 #include <QLabel>
 #include <QMouseEvent>
@@ -34,8 +35,34 @@ public:
         setMargin(0);
         setIndent(0);
     }
+    void setStrikeColour(const QColor& c) { strike_ = c; }
 
 protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        if (!strike_.isValid() || !font().strikeOut()) {
+            QLabel::paintEvent(e);
+            return;
+        }
+        // The letters as QLabel draws plain text, then the strike-through over them in its own colour.
+        QFont letters = font();
+        letters.setStrikeOut(false);
+        QPainter p(this);
+        p.setFont(letters);
+        p.setPen(palette().color(QPalette::WindowText));
+        const QRect r = contentsRect();
+        p.drawText(r, int(alignment()) | Qt::TextWordWrap, text());
+        const QFontMetricsF fm(letters);
+        const qreal width = fm.horizontalAdvance(text());
+        qreal left = r.left();
+        if (alignment() & Qt::AlignHCenter)
+            left += (r.width() - width) / 2;
+        else if (alignment() & Qt::AlignRight)
+            left += r.width() - width;
+        const qreal thickness = qMax<qreal>(1, fm.lineWidth());
+        const qreal y = r.top() + fm.ascent() - fm.strikeOutPos() - thickness / 2;
+        p.fillRect(QRectF(left, y, width, thickness), strike_);
+    }
     void mousePressEvent(QMouseEvent* e) override
     {
         e->accept(); // a label without a click action swallows the click
@@ -46,6 +73,7 @@ protected:
 
 private:
     std::function<void()> click_;
+    QColor strike_;
 };
 
 class ImageWidget : public QWidget {
@@ -184,6 +212,7 @@ QWidget* Label::create(QWidget* parent)
     auto* w = new LabelWidget(parent, click_ ? std::function<void()>([this] { screen_->dispatch(click_); })
                                              : std::function<void()>());
     w->setFont(makeFont(font_));
+    w->setStrikeColour(font_.strikeColour);
     Qt::Alignment a = Qt::AlignTop;
     a |= align_ == Align::Center ? Qt::AlignHCenter : align_ == Align::Right ? Qt::AlignRight : Qt::AlignLeft;
     w->setAlignment(a);

@@ -21,6 +21,7 @@ struct Font {
     bool bold = false;
     bool underline = false;
     bool strike = false;
+    QColor strikeColour; // the strike-through in its own colour (one line of text); invalid: the text's
 };
 
 enum class Align { Left, Center, Right };

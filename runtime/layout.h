@@ -48,7 +48,12 @@ struct Ctl {
     Ctl&& face(const QString& f) && { fontSpec.face = f; return std::move(*this); }
     Ctl&& bold() && { fontSpec.bold = true; return std::move(*this); }
     Ctl&& underline() && { fontSpec.underline = true; return std::move(*this); }
-    Ctl&& strike() && { fontSpec.strike = true; return std::move(*this); }
+    Ctl&& strike(const QColor& colour = QColor()) &&
+    {
+        fontSpec.strike = true;
+        fontSpec.strikeColour = colour;
+        return std::move(*this);
+    }
     Ctl&& foreColor(const QColor& c) && { fore = c; return std::move(*this); }
     Ctl&& backColor(const QColor& c) && { back = c; transparent = false; return std::move(*this); }
     Ctl&& transparentBack() && { transparent = true; return std::move(*this); }

@@ -4,8 +4,11 @@
 #include "opening/prologue.h"
 
 #include <QFontInfo>
+#include <QImage>
 #include <QLabel>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -82,6 +85,32 @@ TEST_F(Title, ShowsTheTitleWithItsMiddleWordStruckTwice)
     EXPECT_TRUE(line.intersects(d.label("Label2")->widget()->geometry()));
     EXPECT_EQ(d.caption("Command1"), "開始");
     EXPECT_EQ(d.caption("Command2"), "やめる");
+}
+
+// Both strikes are red and the letters black: struck in the letters' own black, the strokes across ノ read
+// as ナ. Looked for in the drawn window: two red runs across the word, no long dark run.
+TEST_F(Title, TheMiddleWordIsStruckInRedOverBlackLetters)
+{
+    const QImage shot = d.grab().convertToFormat(QImage::Format_RGB32);
+    const QRect word = d.label("Label2")->widget()->geometry();
+    auto red = [](QRgb p) { return qRed(p) > 150 && qGreen(p) < 90 && qBlue(p) < 90; };
+    auto dark = [](QRgb p) { return qRed(p) < 90 && qGreen(p) < 90 && qBlue(p) < 90; };
+    int redRows = 0, darkLetters = 0, longestDark = 0;
+    for (int y = word.top(); y <= word.bottom(); ++y) {
+        int redRun = 0, longestRed = 0, darkRun = 0;
+        for (int x = word.left(); x <= word.right(); ++x) {
+            const QRgb p = shot.pixel(x, y);
+            redRun = red(p) ? redRun + 1 : 0;
+            darkRun = dark(p) ? darkRun + 1 : 0;
+            darkLetters += dark(p);
+            longestRed = std::max(longestRed, redRun);
+            longestDark = std::max(longestDark, darkRun);
+        }
+        redRows += longestRed > word.width() * 2 / 3;
+    }
+    EXPECT_GE(redRows, 2) << "the font's strike and the line, each across the word";
+    EXPECT_GT(darkLetters, 100) << "the letters themselves stay black";
+    EXPECT_LT(longestDark, word.width() / 3) << "a dark stroke runs across the word";
 }
 
 TEST_F(Title, StartOpensTheApplication)
