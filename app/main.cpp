@@ -1,6 +1,6 @@
 #include "app/command_line.h"
+#include "app/task_stopper.h"
 #include "runtime/app.h"
-#include "runtime/game.h"
 
 #include <QApplication>
 #include <vector>
@@ -19,7 +19,7 @@ int main(int argc, char** argv)
     qtArgv.push_back(nullptr);
     QApplication app(qtArgc, qtArgv.data());
     rt::setUpApplication(app);
-    rt::Game game({.onEnded = [] { QCoreApplication::exit(0); }});
+    game::TaskStopper game({.onEnded = [] { QCoreApplication::exit(0); }});
     game.start();
     return app.exec();
 }

@@ -2,6 +2,7 @@
 //
 //   gamebench            all figures (about half a minute: the timer check runs 18.5 s of real time)
 //   gamebench --quick    everything but the real-time timer check
+#include "app/task_stopper.h"
 #include "runtime/app.h"
 #include "runtime/game.h"
 #include "runtime/screen.h"
@@ -95,9 +96,9 @@ int childStartup(bool bare, bool text = false)
         return app.exec();
     }
     rt::setUpApplication(app);
-    rt::Game game({});
-    game.start();
-    game.screen(QStringLiteral("Form1"))->window()->installEventFilter(&watch);
+    game::TaskStopper whole({});
+    whole.start();
+    whole.runtime().screen(QStringLiteral("Form1"))->window()->installEventFilter(&watch);
     return app.exec();
 }
 
@@ -110,14 +111,16 @@ int childIdleAndMemory(bool bare)
     char* argv[] = {arg0, nullptr};
     QApplication app(argc, argv);
     std::unique_ptr<QWidget> w;
-    std::unique_ptr<rt::Game> game;
+    std::unique_ptr<game::TaskStopper> whole;
+    rt::Game* game = nullptr;
     if (bare) {
         w = std::make_unique<QWidget>();
         w->setFixedSize(696, 504);
         w->show();
     } else {
         rt::setUpApplication(app);
-        game = std::make_unique<rt::Game>(rt::Game::Options{.virtualTime = true});
+        whole = std::make_unique<game::TaskStopper>(rt::Game::Options{.virtualTime = true});
+        game = &whole->runtime();
         // Every screen once, pictures decoded and painted, as a full run would.
         for (rt::Screen* s : game->screens()) {
             for (rt::Screen* l : game->loadedScreens())
@@ -129,7 +132,7 @@ int childIdleAndMemory(bool bare)
         }
         for (rt::Screen* l : game->loadedScreens())
             game->unload(*l);
-        game->start();
+        whole->start();
     }
     QCoreApplication::processEvents();
     QTimer::singleShot(300, [] {
@@ -268,10 +271,11 @@ void benchTicks(rt::Game& g)
 void benchTimerAccuracy()
 {
     std::printf("\nTimer accuracy: the explosion's 185 ticks of 100 ms in real time:\n");
-    rt::Game g({});
+    game::TaskStopper whole({});
+    rt::Game& g = whole.runtime();
     rt::Screen* boom = g.screen(QStringLiteral("boom"));
     rt::Screen* ending = g.screen(QStringLiteral("ending"));
-    if (!boom->form().caption.size() || !boom)
+    if (!boom || !ending)
         return;
     QElapsedTimer t;
     t.start();
@@ -336,9 +340,9 @@ int main(int argc, char** argv)
 
     rt::setUpApplication(app);
     {
-        rt::Game vg(rt::Game::Options{.virtualTime = true});
-        benchShows(vg);
-        benchTicks(vg);
+        game::TaskStopper whole(rt::Game::Options{.virtualTime = true});
+        benchShows(whole.runtime());
+        benchTicks(whole.runtime());
     }
     if (!quick)
         benchTimerAccuracy();

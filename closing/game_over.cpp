@@ -1,14 +1,6 @@
 #include "closing/game_over.h"
 
-#include "scenes/bad_ending.h"
-#include "scenes/exam_failed.h"
-#include "scenes/second_briefing.h"
-#include "scenes/first_briefing.h"
 #include "runtime/twips.h"
-#include "stages/balloon_range.h"
-#include "stages/field_battle.h"
-#include "stages/gunfight.h"
-#include "stages/boss_duel.h"
 
 namespace game {
 
@@ -16,11 +8,9 @@ using namespace rt;
 
 namespace {
 constexpr int kFall = 300; // twips per tick
-// Checkpoints that may continue: a lost field battle, a lost gunfight.
-constexpr int kFieldBattle = 1, kGunfight = 2;
 } // namespace
 
-Screen::Form GameOver::form() const { return {QStringLiteral("Form2"), bgr(0xFFFFFF), 3570, 2940, 9585, 6780}; }
+Screen::Form GameOver::form() const { return {bgr(0xFFFFFF), 3570, 2940, 9585, 6780}; }
 
 Layout GameOver::layout()
 {
@@ -35,15 +25,6 @@ Layout GameOver::layout()
     };
 }
 
-void GameOver::onLoad()
-{
-    unload<ExamFailed>();
-    unload<FieldBattle>();
-    unload<Gunfight>();
-    unload<BossDuel>();
-    unload<BadEnding>();
-}
-
 void GameOver::Timer1_Timer()
 {
     Image1->move(Image1->left(), Image1->top() + kFall);
@@ -51,8 +32,8 @@ void GameOver::Timer1_Timer()
         return;
     Timer1->setEnabled(false);
     Label1->setVisible(true);
-    const int checkpoint = get<BalloonRange>().continue_;
-    if (checkpoint == kFieldBattle || checkpoint == kGunfight) {
+    const Checkpoint checkpoint = run().checkpoint;
+    if (checkpoint == Checkpoint::FieldBattle || checkpoint == Checkpoint::Gunfight) {
         Command2->setVisible(true);
         Command3->setVisible(true);
     } else {
@@ -60,16 +41,16 @@ void GameOver::Timer1_Timer()
     }
 }
 
-// One below the checkpoint: the stage's load brings it back up.
+// Back to the briefing before the lost stage, with the checkpoint one back: the stage's load sets it again.
 void GameOver::Command2_Click()
 {
-    int& checkpoint = get<BalloonRange>().continue_;
-    if (checkpoint == kFieldBattle) {
-        checkpoint = 0;
-        show<FirstBriefing>();
-    } else if (checkpoint == kGunfight) {
-        checkpoint = 1;
-        show<SecondBriefing>();
+    Checkpoint& checkpoint = run().checkpoint;
+    if (checkpoint == Checkpoint::FieldBattle) {
+        checkpoint = Checkpoint::Exam;
+        show(ScreenId::FirstBriefing);
+    } else if (checkpoint == Checkpoint::Gunfight) {
+        checkpoint = Checkpoint::FieldBattle;
+        show(ScreenId::SecondBriefing);
     }
 }
 

@@ -1,18 +1,17 @@
 #pragma once
 
-#include "runtime/screen.h"
+#include "game/game_screen.h"
 
 namespace game {
 
 // Game over: a red sheet slides down, then "GAME OVER" and, after a lost mission stage, Continue.
-class GameOver : public rt::Screen {
+class GameOver : public GameScreen {
 public:
-    explicit GameOver(rt::Game& g) : Screen(g, QStringLiteral("Form2")) {}
+    GameOver(rt::Game& g, Run& run) : GameScreen(g, run, ScreenId::GameOver) {}
     Form form() const override;
 
 protected:
     rt::Layout layout() override;
-    void onLoad() override;
 
 private:
     void Timer1_Timer();

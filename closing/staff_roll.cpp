@@ -1,14 +1,12 @@
 #include "closing/staff_roll.h"
 
-#include "scenes/good_ending.h"
-
 #include <limits>
 
 namespace game {
 
 using namespace rt;
 
-Screen::Form StaffRoll::form() const { return {QStringLiteral("Form5"), QColor(0xf0, 0xf0, 0xf0), 3165, 2325, 9585, 7200}; }
+Screen::Form StaffRoll::form() const { return {QColor(0xf0, 0xf0, 0xf0), 3165, 2325, 9585, 7200}; }
 
 Layout StaffRoll::layout()
 {
@@ -25,7 +23,6 @@ Layout StaffRoll::layout()
 
 void StaffRoll::onLoad()
 {
-    unload<GoodEnding>();
     slide = 0;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/screen.h"
+#include "game/game_screen.h"
 
 #include <QtGlobal>
 
@@ -8,9 +8,9 @@ namespace game {
 
 // The staff roll: four credit slides five seconds apart, then the certificate with the button that ends
 // the game.
-class StaffRoll : public rt::Screen {
+class StaffRoll : public GameScreen {
 public:
-    explicit StaffRoll(rt::Game& g) : Screen(g, QStringLiteral("endroll")) {}
+    StaffRoll(rt::Game& g, Run& run) : GameScreen(g, run, ScreenId::StaffRoll) {}
     Form form() const override;
 
     // Ticks so far. It stops at its largest value instead of wrapping, so the certificate stays however

@@ -1,20 +1,18 @@
 #include "enlistment/enlistment_application.h"
 
-#include "opening/title.h"
-#include "scenes/exam_briefing.h"
 #include "runtime/twips.h"
 
 namespace game {
 
 using namespace rt;
 
-Screen::Form EnlistmentApplication::form() const { return {QStringLiteral("Form3"), bgr(0xFFFFFF), 5010, 1935, 5850, 6585}; }
+Screen::Form EnlistmentApplication::form() const { return {bgr(0xFFFFFF), 5010, 1935, 5850, 6585}; }
 
 Layout EnlistmentApplication::layout()
 {
     const QColor white = bgr(0xFFFFFF);
     return {
-        button(Command4, "Command4", "完了", 4920, 4680, 735, 375).click([this] { show<ExamBriefing>(); }),
+        button(Command4, "Command4", "完了", 4920, 4680, 735, 375).click([this] { show(ScreenId::ExamBriefing); }),
         button(Command3, "Command3", "記入", 4080, 3600, 735, 375).click([this] {
             Label4->setVisible(true);
             Image1->setVisible(true);
@@ -35,12 +33,10 @@ Layout EnlistmentApplication::layout()
     };
 }
 
-void EnlistmentApplication::onLoad() { unload<Title>(); }
-
 void EnlistmentApplication::Command1_Click()
 {
-    na = plainName(prompt(QStringLiteral("名前を入力してください"), QStringLiteral("名前入力"), kMaxName));
-    Label6->setCaption(na);
+    run().playerName = plainName(prompt(QStringLiteral("名前を入力してください"), QStringLiteral("名前入力"), kMaxName));
+    Label6->setCaption(run().playerName);
     clearClipboard();
     setClipboardText(Label6->caption());
 }
@@ -52,7 +48,7 @@ void EnlistmentApplication::pickFace(Image* picked, int index)
     Image1->setVisible(false);
     Image2->setVisible(false);
     Image3->setVisible(false);
-    peo = index;
+    run().face = index;
 }
 
 QString EnlistmentApplication::plainName(const QString& typed)

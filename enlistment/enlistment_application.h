@@ -1,13 +1,13 @@
 #pragma once
 
-#include "runtime/screen.h"
+#include "game/game_screen.h"
 
 namespace game {
 
 // The enlistment application: the player's name through the name prompt, and one of three faces.
-class EnlistmentApplication : public rt::Screen {
+class EnlistmentApplication : public GameScreen {
 public:
-    explicit EnlistmentApplication(rt::Game& g) : Screen(g, QStringLiteral("Form3")) {}
+    EnlistmentApplication(rt::Game& g, Run& run) : GameScreen(g, run, ScreenId::EnlistmentApplication) {}
     Form form() const override;
 
     // Longest name the prompt takes, in UTF-16 units: seven full-width characters fill the name field
@@ -21,12 +21,8 @@ public:
     // stays exactly as typed; labels always show it as plain text.
     static QString plainName(const QString& typed);
 
-    QString na;  // the player's name
-    int peo = 0; // the player's face: 0, 1 or 2
-
 protected:
     rt::Layout layout() override;
-    void onLoad() override;
 
 private:
     void Command1_Click();

@@ -1,20 +1,18 @@
 #include "enlistment/equipment_request.h"
 
-#include "scenes/exam_passed.h"
-#include "scenes/first_briefing.h"
 #include "runtime/twips.h"
 
 namespace game {
 
 using namespace rt;
 
-Screen::Form EquipmentRequest::form() const { return {QStringLiteral("Form7"), bgr(0xFFFFFF), 5175, 2115, 5835, 6585}; }
+Screen::Form EquipmentRequest::form() const { return {bgr(0xFFFFFF), 5175, 2115, 5835, 6585}; }
 
 Layout EquipmentRequest::layout()
 {
     const QColor white = bgr(0xFFFFFF);
     return {
-        button(Command3, "Command3", "完了", 4200, 3480, 735, 375).click([this] { show<FirstBriefing>(); }),
+        button(Command3, "Command3", "完了", 4200, 3480, 735, 375).click([this] { show(ScreenId::FirstBriefing); }),
         button(Command1, "Command1", "記入", 4200, 1800, 735, 375).click([this] { openClothes(); }),
         button(Command2, "Command2", "記入", 4200, 2640, 735, 375).click([this] { openGuns(); }),
         // Label10 and Label8 are 15 and 60 twips wider than designed: the substituted gothic sets them wider.
@@ -35,8 +33,6 @@ Layout EquipmentRequest::layout()
         label(Label1, "Label1", "希望装備申込書", 960, 720, 3975, 615).font(27.75).transparentBack(),
     };
 }
-
-void EquipmentRequest::onLoad() { unload<ExamPassed>(); }
 
 void EquipmentRequest::openClothes()
 {

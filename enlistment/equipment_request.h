@@ -1,18 +1,17 @@
 #pragma once
 
-#include "runtime/screen.h"
+#include "game/game_screen.h"
 
 namespace game {
 
 // The equipment request: one choice of clothes and one of gun, shown on this form only.
-class EquipmentRequest : public rt::Screen {
+class EquipmentRequest : public GameScreen {
 public:
-    explicit EquipmentRequest(rt::Game& g) : Screen(g, QStringLiteral("Form7")) {}
+    EquipmentRequest(rt::Game& g, Run& run) : GameScreen(g, run, ScreenId::EquipmentRequest) {}
     Form form() const override;
 
 protected:
     rt::Layout layout() override;
-    void onLoad() override;
 
 private:
     void openClothes();

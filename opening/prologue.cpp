@@ -1,13 +1,12 @@
 #include "opening/prologue.h"
 
-#include "opening/title.h"
 #include "runtime/twips.h"
 
 namespace game {
 
 using namespace rt;
 
-Screen::Form Prologue::form() const { return {QStringLiteral("Form1"), bgr(0x000000), 2535, 1935, 10440, 7560}; }
+Screen::Form Prologue::form() const { return {bgr(0x000000), 2535, 1935, 10440, 7560}; }
 
 Layout Prologue::layout()
 {
@@ -30,7 +29,7 @@ void Prologue::Command1_Click()
     case 2: Label3->setVisible(true); break;
     case 3: Label4->setVisible(true); break;
     case 4: Label5->setVisible(true); break;
-    case 5: show<Title>(); break;
+    case 5: show(ScreenId::Title); break;
     default: break;
     }
 }

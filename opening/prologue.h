@@ -1,13 +1,13 @@
 #pragma once
 
-#include "runtime/screen.h"
+#include "game/game_screen.h"
 
 namespace game {
 
 // The prologue: five lines on black, revealed one per OK click.
-class Prologue : public rt::Screen {
+class Prologue : public GameScreen {
 public:
-    explicit Prologue(rt::Game& g) : Screen(g, QStringLiteral("Form1")) {}
+    Prologue(rt::Game& g, Run& run) : GameScreen(g, run, ScreenId::Prologue) {}
     Form form() const override;
 
     int step = 0; // OK clicks so far

@@ -1,13 +1,10 @@
 #include "opening/title.h"
 
-#include "opening/prologue.h"
-#include "enlistment/enlistment_application.h"
-
 namespace game {
 
 using namespace rt;
 
-Screen::Form Title::form() const { return {QStringLiteral("Form5"), QColor(0xf0, 0xf0, 0xf0), 3420, 2655, 8820, 6015}; }
+Screen::Form Title::form() const { return {QColor(0xf0, 0xf0, 0xf0), 3420, 2655, 8820, 6015}; }
 
 namespace {
 // The middle word is struck out in red, by its font and by the line: black strokes across ノ would read
@@ -19,7 +16,7 @@ Layout Title::layout()
 {
     return {
         button(Command2, "Command2", "やめる", 4800, 3600, 1935, 735).font(20.25, true).click([this] { endGame(); }),
-        button(Command1, "Command1", "開始", 2040, 3600, 1935, 735).font(20.25, true).click([this] { show<EnlistmentApplication>(); }),
+        button(Command1, "Command1", "開始", 2040, 3600, 1935, 735).font(20.25, true).click([this] { show(ScreenId::EnlistmentApplication); }),
         line(Line1, "Line1", 3960, 1200, 5160, 1200, 2, kStrikeRed),
         label(Label3, "Label3", "ストッパ", 5280, 960, 2775, 735).font(36).transparentBack(),
         label(Label2, "Label2", "ノン", 3960, 960, 1335, 735).font(36).strike(kStrikeRed).transparentBack(),
@@ -27,7 +24,5 @@ Layout Title::layout()
         image(Image1, "Image1", "title/command_room.jpg", 0, 0, 8880, 6000).stretched(),
     };
 }
-
-void Title::onLoad() { unload<Prologue>(); }
 
 } // namespace game

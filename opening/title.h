@@ -1,18 +1,17 @@
 #pragma once
 
-#include "runtime/screen.h"
+#include "game/game_screen.h"
 
 namespace game {
 
 // The title screen: start a new game or quit.
-class Title : public rt::Screen {
+class Title : public GameScreen {
 public:
-    explicit Title(rt::Game& g) : Screen(g, QStringLiteral("start")) {}
+    Title(rt::Game& g, Run& run) : GameScreen(g, run, ScreenId::Title) {}
     Form form() const override;
 
 protected:
     rt::Layout layout() override;
-    void onLoad() override;
 
 private:
     rt::Button *Command1{}, *Command2{};

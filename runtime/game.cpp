@@ -11,7 +11,6 @@ Game::Game(Options options) : options_(std::move(options))
     if (!options_.platform)
         desktop_ = std::make_unique<DesktopPlatform>();
     platform_ = options_.platform ? options_.platform : desktop_.get();
-    addScreens(*this);
 }
 
 Game::~Game()
@@ -21,8 +20,6 @@ Game::~Game()
             s->destroy();
 }
 
-void Game::start() { show(*screen(QStringLiteral("Form1"))); }
-
 void Game::show(Screen& s)
 {
     if (ended_)
@@ -30,16 +27,25 @@ void Game::show(Screen& s)
     if (!s.loaded()) {
         releaseUnusedPictures(); // what screens unloaded earlier held, their windows gone by now
         s.build();
+        unloadAllBut(s);
         s.dispatch([&s] { s.onLoad(); });
         if (!s.loaded() || ended_)
             return;
         s.window_->show();
         s.focusFirstButton();
     } else {
+        unloadAllBut(s);
         s.window_->show();
     }
     s.window_->raise();
     s.window_->activateWindow();
+}
+
+void Game::unloadAllBut(Screen& keep)
+{
+    for (Screen* s : order_)
+        if (s != &keep && s->loaded())
+            s->destroy();
 }
 
 void Game::unload(Screen& s)

@@ -13,7 +13,8 @@ namespace rt {
 
 class Screen;
 
-// Owns every screen for the whole run and carries out show, unload and the end of the game.
+// Owns every screen for the whole run and carries out show, unload and the end of the game. It knows the
+// screens only as screens: which ones there are is up to whoever adds them.
 class Game {
 public:
     struct Options {
@@ -25,9 +26,9 @@ public:
     explicit Game(Options options);
     ~Game();
 
-    // Shows the first screen.
-    void start();
-
+    // Makes the screen the one in play. A screen not loaded is built and its load handler runs inside
+    // this call; the screen that was in play is unloaded once the new window has been built, before that load
+    // handler: exactly one screen is loaded afterwards, and the game is never without a window.
     void show(Screen& s);
     void unload(Screen& s);
     void end();
@@ -39,9 +40,10 @@ public:
     const std::vector<Screen*>& screens() const { return order_; }
 
     template <class S> S& get() const { return static_cast<S&>(*byType_.at(std::type_index(typeid(S)))); }
-    template <class S> S& add()
+    // Creates a screen for the whole run: S(*this, args...).
+    template <class S, class... Args> S& add(Args&&... args)
     {
-        auto owned = std::make_unique<S>(*this);
+        auto owned = std::make_unique<S>(*this, std::forward<Args>(args)...);
         S& s = *owned;
         byType_[std::type_index(typeid(S))] = owned.get();
         order_.push_back(owned.get());
@@ -53,6 +55,8 @@ public:
     Random& random() { return random_; }
 
 private:
+    void unloadAllBut(Screen& keep);
+
     Options options_;
     std::unique_ptr<Platform> desktop_;
     Platform* platform_;
@@ -62,8 +66,5 @@ private:
     std::vector<Screen*> order_;
     std::map<std::type_index, Screen*> byType_;
 };
-
-// Creates every screen of the game (the screen graph's nodes).
-void addScreens(Game& game);
 
 } // namespace rt

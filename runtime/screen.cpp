@@ -65,7 +65,10 @@ int keyCode(int qtKey)
     return 255 + (qtKey & 0xffff); // any other key: never an arrow
 }
 
-Screen::Screen(Game& game, QString name) : game_(game), name_(std::move(name)) {}
+Screen::Screen(Game& game, QString name, QString title)
+    : game_(game), name_(std::move(name)), title_(std::move(title))
+{
+}
 
 Screen::~Screen()
 {
@@ -109,7 +112,7 @@ void Screen::build()
     const Form f = form();
     auto* w = new ScreenWindow(this);
     w->setAttribute(Qt::WA_DeleteOnClose, false);
-    w->setWindowTitle(f.caption);
+    w->setWindowTitle(title_);
     w->setAutoFillBackground(true);
     QPalette pal = w->palette();
     pal.setColor(QPalette::Window, f.back);

@@ -2,6 +2,7 @@
 
 #include "controls.h"
 #include "layout.h"
+#include "platform.h"
 
 #include <QColor>
 #include <QPointer>
@@ -28,17 +29,17 @@ int keyCode(int qtKey);
 class Screen {
 public:
     struct Form {
-        QString caption;
         QColor back;
         int left, top, width, height; // twips: the window's place and its client area
     };
 
-    Screen(Game& game, QString name);
+    Screen(Game& game, QString name, QString title);
     virtual ~Screen();
     Screen(const Screen&) = delete;
     Screen& operator=(const Screen&) = delete;
 
     const QString& name() const { return name_; }
+    const QString& title() const { return title_; }
     bool loaded() const { return loaded_; }
     QWidget* window() const { return window_; }
     Game& runtime() const { return game_; }
@@ -58,9 +59,6 @@ protected:
     virtual void onKeyUp(int /*keyCode*/, int /*shift*/) {}
 
     // What handlers use.
-    template <class S> S& get() const;
-    template <class S> void show() const;
-    template <class S> void unload() const;
     void endGame() const;
     Random& random() const;
     QString prompt(const QString& text, const QString& title, int maxLength) const;
@@ -86,6 +84,7 @@ private:
 
     Game& game_;
     QString name_;
+    QString title_;
     bool loaded_ = false;
     QPointer<QWidget> window_;
     std::vector<std::unique_ptr<Control>> controls_;
@@ -93,12 +92,4 @@ private:
     std::vector<Button*> buttons_; // layout order
 };
 
-} // namespace rt
-
-#include "game.h"
-
-namespace rt {
-template <class S> S& Screen::get() const { return game_.get<S>(); }
-template <class S> void Screen::show() const { game_.show(game_.get<S>()); }
-template <class S> void Screen::unload() const { game_.unload(game_.get<S>()); }
 } // namespace rt

@@ -1,10 +1,5 @@
 #include "scenes/assessment.h"
 
-#include "scenes/good_ending.h"
-#include "scenes/bad_ending.h"
-#include "stages/explosion.h"
-#include "stages/boss_duel.h"
-
 namespace game {
 
 using namespace scene;
@@ -19,15 +14,15 @@ constexpr char instructor[] = "Image4";
 constexpr char school[] = "Image9";
 constexpr char meetingRoom[] = "Image12";
 
-rt::Screen& endingByScore(rt::Game& g)
+ScreenId endingByScore(const Scene& assessment)
 {
-    if (g.get<Assessment>().score > Assessment::kPassMark)
-        return g.get<GoodEnding>();
-    return g.get<BadEnding>();
+    if (static_cast<const Assessment&>(assessment).score > Assessment::kPassMark)
+        return ScreenId::GoodEnding;
+    return ScreenId::BadEnding;
 }
 } // namespace
 
-rt::Screen::Form Assessment::form() const { return {QStringLiteral("Form5"), backColour(), 2880, 2295, 9360, 6105}; }
+rt::Screen::Form Assessment::form() const { return {backColour(), 2880, 2295, 9360, 6105}; }
 
 rt::Layout Assessment::layout()
 {
@@ -49,9 +44,7 @@ rt::Layout Assessment::layout()
 
 void Assessment::arrive()
 {
-    unload<Explosion>();
-    const BossDuel& duel = get<BossDuel>();
-    score = qint64(duel.mero3) - duel.dame3;
+    score = qint64(run().withDuel.kills) - run().withDuel.hits;
 }
 
 const Script& Assessment::script() const
@@ -73,8 +66,8 @@ const Script& Assessment::script() const
             at(10, say(role::principal, "これより適性会議を始める。", "候補者とその成績を述べよ。"),
                background(school, meetingRoom), hideLeft(), rightGets(principal)),
             at(11, say(role::instructorA, player, "はこれまでの訓練において敵を…"), rightGets(instructor)),
-            at(12, say(role::instructorA, count([](rt::Game& g) { return g.get<BossDuel>().mero3; }), "倒し、")),
-            at(13, say(role::instructorA, count([](rt::Game& g) { return g.get<BossDuel>().dame3; }),
+            at(12, say(role::instructorA, count([](const Run& r) { return r.withDuel.kills; }), "倒し、")),
+            at(13, say(role::instructorA, count([](const Run& r) { return r.withDuel.hits; }),
                        "回ダメージを受けました")),
         },
         .last = 14,

@@ -9,7 +9,7 @@ namespace game {
 // The return to the school and the aptitude meeting; the record picks the ending.
 class Assessment : public scene::Scene {
 public:
-    explicit Assessment(rt::Game& g) : Scene(g, QStringLiteral("ending")) {}
+    Assessment(rt::Game& g, Run& run) : Scene(g, run, ScreenId::Assessment) {}
     Form form() const override;
     const scene::Script& script() const override;
 

@@ -1,8 +1,5 @@
 #include "scenes/bad_ending.h"
 
-#include "scenes/assessment.h"
-#include "closing/game_over.h"
-
 namespace game {
 
 using namespace scene;
@@ -19,7 +16,7 @@ constexpr char dormitory[] = "Image13";
 constexpr char school[] = "Image9";
 } // namespace
 
-rt::Screen::Form BadEnding::form() const { return {QStringLiteral("Form5"), backColour(), 2880, 2295, 9360, 6135}; }
+rt::Screen::Form BadEnding::form() const { return {backColour(), 2880, 2295, 9360, 6135}; }
 
 rt::Layout BadEnding::layout()
 {
@@ -39,8 +36,6 @@ rt::Layout BadEnding::layout()
         stock(friend_, pic::friend_),
     });
 }
-
-void BadEnding::arrive() { unload<Assessment>(); }
 
 const Script& BadEnding::script() const
 {
@@ -75,7 +70,7 @@ const Script& BadEnding::script() const
             at(21, say(onizuka, "今から担任のところへ行け。", "詳しく説明してくれるはずだ。")),
         },
         .last = 22,
-        .exit = to<GameOver>(),
+        .exit = to(ScreenId::GameOver),
     };
     return s;
 }

@@ -7,13 +7,12 @@ namespace game {
 // The bad ending: the friend passes, the player is expelled.
 class BadEnding : public scene::Scene {
 public:
-    explicit BadEnding(rt::Game& g) : Scene(g, QStringLiteral("ending2")) {}
+    BadEnding(rt::Game& g, Run& run) : Scene(g, run, ScreenId::BadEnding) {}
     Form form() const override;
     const scene::Script& script() const override;
 
 protected:
     rt::Layout layout() override;
-    void arrive() override;
 };
 
 } // namespace game

@@ -1,9 +1,5 @@
 #include "scenes/escape.h"
 
-#include "stages/explosion.h"
-#include "stages/balloon_range.h"
-#include "stages/boss_duel.h"
-
 namespace game {
 
 using namespace scene;
@@ -15,7 +11,7 @@ constexpr char coach[] = "Image5";
 constexpr char boss[] = "Image11";
 } // namespace
 
-rt::Screen::Form Escape::form() const { return {QStringLiteral("Form4"), backColour(), 3585, 2655, 9225, 5985}; }
+rt::Screen::Form Escape::form() const { return {backColour(), 3585, 2655, 9225, 5985}; }
 
 rt::Layout Escape::layout()
 {
@@ -35,8 +31,7 @@ rt::Layout Escape::layout()
 
 void Escape::arrive()
 {
-    get<BalloonRange>().continue_ += 1; // from here on a game over offers no Continue
-    unload<BossDuel>();
+    run().checkpoint = Checkpoint::Endgame; // from here on a game over offers no Continue
 }
 
 const Script& Escape::script() const
@@ -60,7 +55,7 @@ const Script& Escape::script() const
             at(13, say(onizuka, "爆発まであと５分だ。", "急げ！")),
         },
         .last = 14,
-        .exit = to<Explosion>(),
+        .exit = to(ScreenId::Explosion),
     };
     return s;
 }

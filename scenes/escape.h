@@ -7,7 +7,7 @@ namespace game {
 // The escape: the boss falls and the coach orders the way out before the blast.
 class Escape : public scene::Scene {
 public:
-    explicit Escape(rt::Game& g) : Scene(g, QStringLiteral("dasshutsu")) {}
+    Escape(rt::Game& g, Run& run) : Scene(g, run, ScreenId::Escape) {}
     Form form() const override;
     const scene::Script& script() const override;
 

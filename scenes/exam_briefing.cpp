@@ -1,8 +1,5 @@
 #include "scenes/exam_briefing.h"
 
-#include "enlistment/enlistment_application.h"
-#include "stages/balloon_range.h"
-
 namespace game {
 
 using namespace scene;
@@ -14,7 +11,7 @@ constexpr char examinerA[] = "Image4";
 constexpr char examinerB[] = "Image5";
 } // namespace
 
-rt::Screen::Form ExamBriefing::form() const { return {QStringLiteral("Form6"), backColour(), 3210, 2760, 9120, 5595}; }
+rt::Screen::Form ExamBriefing::form() const { return {backColour(), 3210, 2760, 9120, 5595}; }
 
 rt::Layout ExamBriefing::layout()
 {
@@ -31,8 +28,6 @@ rt::Layout ExamBriefing::layout()
         stock(examinerB, pic::examinerB),
     });
 }
-
-void ExamBriefing::arrive() { unload<EnlistmentApplication>(); }
 
 const Script& ExamBriefing::script() const
 {
@@ -54,7 +49,7 @@ const Script& ExamBriefing::script() const
             at(10, say(player, "はっ！")),
         },
         .last = 11,
-        .exit = to<BalloonRange>(),
+        .exit = to(ScreenId::BalloonRange),
     };
     return s;
 }

@@ -7,13 +7,12 @@ namespace game {
 // The exam briefing before the balloon range.
 class ExamBriefing : public scene::Scene {
 public:
-    explicit ExamBriefing(rt::Game& g) : Scene(g, QStringLiteral("talk")) {}
+    ExamBriefing(rt::Game& g, Run& run) : Scene(g, run, ScreenId::ExamBriefing) {}
     Form form() const override;
     const scene::Script& script() const override;
 
 protected:
     rt::Layout layout() override;
-    void arrive() override;
 };
 
 } // namespace game

@@ -1,8 +1,5 @@
 #include "scenes/exam_failed.h"
 
-#include "closing/game_over.h"
-#include "stages/balloon_range.h"
-
 namespace game {
 
 using namespace scene;
@@ -13,7 +10,7 @@ namespace role = cast::role;
 constexpr char examinerA[] = "Image4";
 } // namespace
 
-rt::Screen::Form ExamFailed::form() const { return {QStringLiteral("Form4"), backColour(), 3330, 2325, 9225, 5730}; }
+rt::Screen::Form ExamFailed::form() const { return {backColour(), 3330, 2325, 9225, 5730}; }
 
 rt::Layout ExamFailed::layout()
 {
@@ -30,8 +27,6 @@ rt::Layout ExamFailed::layout()
     });
 }
 
-void ExamFailed::arrive() { unload<BalloonRange>(); }
-
 const Script& ExamFailed::script() const
 {
     static const Script s{
@@ -45,7 +40,7 @@ const Script& ExamFailed::script() const
             at(5, say(player, "・・・・・・")),
         },
         .last = 6,
-        .exit = to<GameOver>(),
+        .exit = to(ScreenId::GameOver),
     };
     return s;
 }

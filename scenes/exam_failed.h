@@ -7,13 +7,12 @@ namespace game {
 // Exam failed.
 class ExamFailed : public scene::Scene {
 public:
-    explicit ExamFailed(rt::Game& g) : Scene(g, QStringLiteral("gaov2")) {}
+    ExamFailed(rt::Game& g, Run& run) : Scene(g, run, ScreenId::ExamFailed) {}
     Form form() const override;
     const scene::Script& script() const override;
 
 protected:
     rt::Layout layout() override;
-    void arrive() override;
 };
 
 } // namespace game

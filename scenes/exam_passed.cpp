@@ -1,8 +1,5 @@
 #include "scenes/exam_passed.h"
 
-#include "enlistment/equipment_request.h"
-#include "stages/balloon_range.h"
-
 namespace game {
 
 using namespace scene;
@@ -15,7 +12,7 @@ constexpr char examinerB[] = "Image5";
 constexpr char friend_[] = "Image10";
 } // namespace
 
-rt::Screen::Form ExamPassed::form() const { return {QStringLiteral("Form7"), backColour(), 3420, 2820, 9240, 5760}; }
+rt::Screen::Form ExamPassed::form() const { return {backColour(), 3420, 2820, 9240, 5760}; }
 
 rt::Layout ExamPassed::layout()
 {
@@ -33,8 +30,6 @@ rt::Layout ExamPassed::layout()
         stock(friend_, pic::friend_, 6480, 5880).shown(true), // below the client area
     });
 }
-
-void ExamPassed::arrive() { unload<BalloonRange>(); }
 
 const Script& ExamPassed::script() const
 {
@@ -70,7 +65,7 @@ const Script& ExamPassed::script() const
             at(26, narrate("その夜、二人は学生時代の話で", "大いに盛り上がった。")),
         },
         .last = 27,
-        .exit = to<EquipmentRequest>(),
+        .exit = to(ScreenId::EquipmentRequest),
     };
     return s;
 }

@@ -7,13 +7,12 @@ namespace game {
 // Exam passed: the player becomes a trainee and meets his friend again.
 class ExamPassed : public scene::Scene {
 public:
-    explicit ExamPassed(rt::Game& g) : Scene(g, QStringLiteral("talk2")) {}
+    ExamPassed(rt::Game& g, Run& run) : Scene(g, run, ScreenId::ExamPassed) {}
     Form form() const override;
     const scene::Script& script() const override;
 
 protected:
     rt::Layout layout() override;
-    void arrive() override;
 };
 
 } // namespace game

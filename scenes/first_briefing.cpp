@@ -1,9 +1,5 @@
 #include "scenes/first_briefing.h"
 
-#include "enlistment/equipment_request.h"
-#include "closing/game_over.h"
-#include "stages/field_battle.h"
-
 namespace game {
 
 using namespace scene;
@@ -15,7 +11,7 @@ constexpr char instructor[] = "Image4";
 constexpr char partner[] = "Image5";
 } // namespace
 
-rt::Screen::Form FirstBriefing::form() const { return {QStringLiteral("Form8"), backColour(), 3390, 2940, 9120, 5520}; }
+rt::Screen::Form FirstBriefing::form() const { return {backColour(), 3390, 2940, 9120, 5520}; }
 
 rt::Layout FirstBriefing::layout()
 {
@@ -31,12 +27,6 @@ rt::Layout FirstBriefing::layout()
         stock(instructor, pic::instructor),
         stock(partner, pic::partner),
     });
-}
-
-void FirstBriefing::arrive()
-{
-    unload<EquipmentRequest>();
-    unload<GameOver>();
 }
 
 const Script& FirstBriefing::script() const
@@ -66,7 +56,7 @@ const Script& FirstBriefing::script() const
             at(17, say(kuroda, "よし、行くか。"), leftGets(partner)),
         },
         .last = 18,
-        .exit = to<FieldBattle>(),
+        .exit = to(ScreenId::FieldBattle),
     };
     return s;
 }

@@ -7,13 +7,12 @@ namespace game {
 // The first mission briefing, in meeting room one.
 class FirstBriefing : public scene::Scene {
 public:
-    explicit FirstBriefing(rt::Game& g) : Scene(g, QStringLiteral("talk3")) {}
+    FirstBriefing(rt::Game& g, Run& run) : Scene(g, run, ScreenId::FirstBriefing) {}
     Form form() const override;
     const scene::Script& script() const override;
 
 protected:
     rt::Layout layout() override;
-    void arrive() override;
 };
 
 } // namespace game

@@ -1,8 +1,5 @@
 #include "scenes/good_ending.h"
 
-#include "scenes/assessment.h"
-#include "closing/staff_roll.h"
-
 namespace game {
 
 using namespace scene;
@@ -18,7 +15,7 @@ constexpr char dormitory[] = "Image13";
 constexpr char meetingRoom[] = "Image12";
 } // namespace
 
-rt::Screen::Form GoodEnding::form() const { return {QStringLiteral("Form5"), backColour(), 3060, 2475, 9375, 6150}; }
+rt::Screen::Form GoodEnding::form() const { return {backColour(), 3060, 2475, 9375, 6150}; }
 
 rt::Layout GoodEnding::layout()
 {
@@ -37,8 +34,6 @@ rt::Layout GoodEnding::layout()
         stock(friend_, pic::friend_),
     });
 }
-
-void GoodEnding::arrive() { unload<Assessment>(); }
 
 const Script& GoodEnding::script() const
 {
@@ -65,7 +60,7 @@ const Script& GoodEnding::script() const
             at(30, say(onizuka, "お偉方が来ているぞ。")),
         },
         .last = 31,
-        .exit = to<StaffRoll>(),
+        .exit = to(ScreenId::StaffRoll),
     };
     return s;
 }

@@ -7,13 +7,12 @@ namespace game {
 // The good ending: the player and the friend both pass.
 class GoodEnding : public scene::Scene {
 public:
-    explicit GoodEnding(rt::Game& g) : Scene(g, QStringLiteral("clear")) {}
+    GoodEnding(rt::Game& g, Run& run) : Scene(g, run, ScreenId::GoodEnding) {}
     Form form() const override;
     const scene::Script& script() const override;
 
 protected:
     rt::Layout layout() override;
-    void arrive() override;
 };
 
 } // namespace game

@@ -1,8 +1,5 @@
 #include "scenes/infiltration.h"
 
-#include "stages/gunfight.h"
-#include "stages/boss_duel.h"
-
 namespace game {
 
 using namespace scene;
@@ -20,7 +17,7 @@ constexpr char alley[] = "Image13";
 constexpr char office[] = "Image12";
 } // namespace
 
-rt::Screen::Form Infiltration::form() const { return {QStringLiteral("Form5"), backColour(), 3585, 2820, 9180, 6120}; }
+rt::Screen::Form Infiltration::form() const { return {backColour(), 3585, 2820, 9180, 6120}; }
 
 rt::Layout Infiltration::layout()
 {
@@ -41,8 +38,6 @@ rt::Layout Infiltration::layout()
         stock(boss, pic::boss),
     });
 }
-
-void Infiltration::arrive() { unload<Gunfight>(); }
 
 const Script& Infiltration::script() const
 {
@@ -98,7 +93,7 @@ const Script& Infiltration::script() const
             at(44, say(player, "うわっ！", "反撃だ！")),
         },
         .last = 45,
-        .exit = to<BossDuel>(),
+        .exit = to(ScreenId::BossDuel),
     };
     return s;
 }

@@ -1,8 +1,5 @@
 #include "scenes/return_to_base.h"
 
-#include "scenes/second_briefing.h"
-#include "stages/field_battle.h"
-
 namespace game {
 
 using namespace scene;
@@ -18,7 +15,7 @@ constexpr char school[] = "Image9";
 constexpr char dormitory[] = "Image10";
 } // namespace
 
-rt::Screen::Form ReturnToBase::form() const { return {QStringLiteral("Form8"), backColour(), 3240, 2655, 9375, 6120}; }
+rt::Screen::Form ReturnToBase::form() const { return {backColour(), 3240, 2655, 9375, 6120}; }
 
 rt::Layout ReturnToBase::layout()
 {
@@ -37,8 +34,6 @@ rt::Layout ReturnToBase::layout()
         stock(friend_, pic::friend_, 6600, 6240).shown(true), // below the client area
     });
 }
-
-void ReturnToBase::arrive() { unload<FieldBattle>(); }
 
 const Script& ReturnToBase::script() const
 {
@@ -67,7 +62,7 @@ const Script& ReturnToBase::script() const
             at(17, narrate("・・・次の任務までは。")),
         },
         .last = 18,
-        .exit = to<SecondBriefing>(),
+        .exit = to(ScreenId::SecondBriefing),
     };
     return s;
 }

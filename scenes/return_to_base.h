@@ -7,13 +7,12 @@ namespace game {
 // Back from the first mission: the report, the partner's farewell, an evening in the dormitory.
 class ReturnToBase : public scene::Scene {
 public:
-    explicit ReturnToBase(rt::Game& g) : Scene(g, QStringLiteral("Form8")) {}
+    ReturnToBase(rt::Game& g, Run& run) : Scene(g, run, ScreenId::ReturnToBase) {}
     Form form() const override;
     const scene::Script& script() const override;
 
 protected:
     rt::Layout layout() override;
-    void arrive() override;
 };
 
 } // namespace game

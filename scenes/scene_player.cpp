@@ -1,12 +1,10 @@
 #include "scenes/scene_player.h"
 
-#include "enlistment/enlistment_application.h"
-
 namespace scene {
 
 using namespace rt;
 
-Text Text::count(std::function<int(rt::Game&)> value)
+Text Text::count(std::function<int(const game::Run&)> value)
 {
     Text t;
     t.kind_ = Kind::Count;
@@ -14,11 +12,11 @@ Text Text::count(std::function<int(rt::Game&)> value)
     return t;
 }
 
-QString Text::resolve(rt::Game& g) const
+QString Text::resolve(const game::Run& run) const
 {
     switch (kind_) {
-    case Kind::Player: return g.get<game::EnlistmentApplication>().na;
-    case Kind::Count: return QString::number(count_(g));
+    case Kind::Player: return run.playerName;
+    case Kind::Count: return QString::number(count_(run));
     case Kind::Literal: break;
     }
     return literal_;
@@ -152,9 +150,9 @@ void Scene::onLoad()
         step = *s.start;
     // Portrait rule: the face picked on the enlistment application, the first one if none was.
     static const char* const faces[] = {"Image6", "Image7", "Image8"};
-    const int peo = get<game::EnlistmentApplication>().peo;
-    if (Image* face = imageNamed(faces[peo >= 0 && peo < 3 ? peo : 0]))
-        left_->setPicture(face->picture());
+    const int face = run().face;
+    if (Image* picked = imageNamed(faces[face >= 0 && face < 3 ? face : 0]))
+        left_->setPicture(picked->picture());
     apply(s.opening);
 }
 
@@ -163,7 +161,7 @@ void Scene::okClick()
     step += 1;
     const Script& s = script();
     if (step == s.last) {
-        runtime().show(s.exit.screen(runtime())); // unloads this scene: touch nothing after it
+        show(s.exit.next(*this)); // unloads this scene: touch nothing after it
         return;
     }
     if (const Step* st = s.find(step))
@@ -175,9 +173,9 @@ void Scene::apply(const std::vector<Action>& actions)
     for (const Action& a : actions) {
         switch (a.kind) {
         case Action::Kind::Say:
-            speaker_->setCaption(a.speaker.resolve(runtime()));
-            first_->setCaption(a.first.resolve(runtime()));
-            second_->setCaption(a.second.resolve(runtime()));
+            speaker_->setCaption(a.speaker.resolve(run()));
+            first_->setCaption(a.first.resolve(run()));
+            second_->setCaption(a.second.resolve(run()));
             break;
         case Action::Kind::Show:
         case Action::Kind::Hide:

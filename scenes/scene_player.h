@@ -4,22 +4,21 @@
 //
 // A scene is a still stage (backgrounds, a left and a right portrait slot, a see-through message panel
 // with a speaker label and two lines, an OK button) plus a script. Each OK click adds 1 to `step` and
-// plays that step; the script's last step shows the next screen and does nothing more (that screen's
-// load unloads the scene). A number with no step, or beyond the last, does nothing.
+// plays that step; the script's last step shows the next screen and does nothing more (showing it
+// unloads the scene). A number with no step, or beyond the last, does nothing.
 //
-// Writing a scene (see talk.cpp for a complete one):
+// Writing a scene (see exam_briefing.cpp for a complete one):
 //
 //   class ExamBriefing : public scene::Scene {
 //   public:
-//       explicit ExamBriefing(rt::Game& g) : Scene(g, QStringLiteral("talk")) {}
-//       Form form() const override;                     // caption, back colour, place, client size
+//       ExamBriefing(rt::Game& g, Run& run) : Scene(g, run, ScreenId::ExamBriefing) {}
+//       Form form() const override;                     // back colour, place, client size
 //       const scene::Script& script() const override;   // the play
 //   protected:
 //       rt::Layout layout() override;                    // the stage, with the row helpers below
-//       void arrive() override { unload<EnlistmentApplication>(); }      // the screen's own load actions (unloads first)
 //   };
 //
-//   rt::Layout talk::layout()
+//   rt::Layout ExamBriefing::layout()
 //   {
 //       return withFaces({
 //           okButton("Command1", 7440, 3720),
@@ -35,7 +34,7 @@
 //       });
 //   }
 //
-//   const scene::Script& talk::script() const
+//   const scene::Script& ExamBriefing::script() const
 //   {
 //       static const scene::Script s{
 //           .start = scene::keep,                   // or a number: the load step sets `step` to it
@@ -45,7 +44,7 @@
 //               at(10, say(player, "はっ！")),
 //           },
 //           .last = 11,
-//           .exit = to<BalloonRange>(),
+//           .exit = to(ScreenId::BalloonRange),
 //       };
 //       return s;
 //   }
@@ -55,16 +54,16 @@
 // step plays). say() sets the speaker label and both lines; a line left out is the empty text.
 // Everything a step does not set stays as it was.
 //
-// Load step (run by show): arrive() (unloads and the screen's own extras, e.g. raising the checkpoint
-// or working out a score); `step` set if the script says so; the player's face (Form3's peo: Image6,
-// Image7, Image8) copied into the left slot, which stays hidden; then the script's opening actions.
+// Load step (run by show): arrive() (the screen's own extras, e.g. setting the checkpoint or working out
+// a score); `step` set if the script says so; the player's face (the run's face: Image6, Image7, Image8)
+// copied into the left slot, which stays hidden; then the script's opening actions.
 //
 // Sizes that fit (IPAPGothic, checked by tests/scene_data_test.cpp against every literal): the speaker
 // label (18 pt bold) holds seven full-width characters; a line (15.75 pt bold) about 22 in 6975 twips and
 // 25 in 7935 twips.
 
+#include "game/game_screen.h"
 #include "scenes/cast.h"
-#include "runtime/screen.h"
 
 #include <QColor>
 #include <QString>
@@ -112,21 +111,21 @@ public:
     Text(const QString& literal) : literal_(literal) {}
     Text(PlayerName) : kind_(Kind::Player) {}
 
-    // A number read from the game when the step plays, written in plain decimal digits.
-    static Text count(std::function<int(rt::Game&)> value);
+    // A number read from the run when the step plays, written in plain decimal digits.
+    static Text count(std::function<int(const game::Run&)> value);
 
-    QString resolve(rt::Game& game) const;
-    // For checks: the fixed text, or nothing when the text is read from the game.
+    QString resolve(const game::Run& run) const;
+    // For checks: the fixed text, or nothing when the text is read from the run.
     std::optional<QString> literal() const;
 
 private:
     enum class Kind { Literal, Player, Count };
     Kind kind_ = Kind::Literal;
     QString literal_;
-    std::function<int(rt::Game&)> count_;
+    std::function<int(const game::Run&)> count_;
 };
 
-inline Text count(std::function<int(rt::Game&)> value) { return Text::count(std::move(value)); }
+inline Text count(std::function<int(const game::Run&)> value) { return Text::count(std::move(value)); }
 
 // One thing a step (or the load step) does.
 struct Action {
@@ -175,13 +174,15 @@ struct Step {
 // at(5, say(...), rightGets(...)): what step 5 does.
 template <class... A> Step at(int number, A&&... actions) { return Step{number, {Action(std::forward<A>(actions))...}}; }
 
+class Scene;
+
 // Where the last step goes: the screen to show, chosen when the step plays.
 struct Exit {
-    std::function<rt::Screen&(rt::Game&)> screen;
+    std::function<game::ScreenId(const Scene&)> next;
 };
-template <class S> Exit to()
+inline Exit to(game::ScreenId next)
 {
-    return Exit{[](rt::Game& g) -> rt::Screen& { return g.get<S>(); }};
+    return Exit{[next](const Scene&) { return next; }};
 }
 
 inline constexpr std::nullopt_t keep = std::nullopt; // the load step leaves `step` as it is
@@ -196,17 +197,17 @@ struct Script {
     const Step* find(int number) const;
 };
 
-class Scene : public rt::Screen {
+class Scene : public game::GameScreen {
 public:
     int step = 0; // the step played last
 
     virtual const Script& script() const = 0;
 
 protected:
-    Scene(rt::Game& g, QString name) : Screen(g, std::move(name)) {}
+    Scene(rt::Game& g, game::Run& run, game::ScreenId id) : GameScreen(g, run, id) {}
 
-    // Unloads the screens that lead here, then anything else the screen's own load does first.
-    virtual void arrive() = 0;
+    // What the screen's own load does first, before the script's load step.
+    virtual void arrive() {}
 
     // Layout rows with the conventions every scene shares. Positions and sizes in twips.
     rt::Ctl okButton(const QString& name, int left, int top);

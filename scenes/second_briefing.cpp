@@ -1,9 +1,5 @@
 #include "scenes/second_briefing.h"
 
-#include "scenes/return_to_base.h"
-#include "closing/game_over.h"
-#include "stages/gunfight.h"
-
 namespace game {
 
 using namespace scene;
@@ -15,7 +11,7 @@ constexpr char instructor[] = "Image4"; // the examiner A portrait
 constexpr char coach[] = "Image5";
 } // namespace
 
-rt::Screen::Form SecondBriefing::form() const { return {QStringLiteral("Form5"), backColour(), 3240, 3000, 9240, 5760}; }
+rt::Screen::Form SecondBriefing::form() const { return {backColour(), 3240, 3000, 9240, 5760}; }
 
 rt::Layout SecondBriefing::layout()
 {
@@ -31,12 +27,6 @@ rt::Layout SecondBriefing::layout()
         stock(instructor, pic::examinerA),
         stock(coach, pic::coach),
     });
-}
-
-void SecondBriefing::arrive()
-{
-    unload<ReturnToBase>();
-    unload<GameOver>();
 }
 
 const Script& SecondBriefing::script() const
@@ -74,7 +64,7 @@ const Script& SecondBriefing::script() const
             at(24, say(player, "（小学生じゃないんだから・・・）")),
         },
         .last = 25,
-        .exit = to<Gunfight>(),
+        .exit = to(ScreenId::Gunfight),
     };
     return s;
 }

@@ -7,13 +7,12 @@ namespace game {
 // The second mission briefing, in meeting room two.
 class SecondBriefing : public scene::Scene {
 public:
-    explicit SecondBriefing(rt::Game& g) : Scene(g, QStringLiteral("mission2")) {}
+    SecondBriefing(rt::Game& g, Run& run) : Scene(g, run, ScreenId::SecondBriefing) {}
     Form form() const override;
     const scene::Script& script() const override;
 
 protected:
     rt::Layout layout() override;
-    void arrive() override;
 };
 
 } // namespace game

@@ -1,9 +1,5 @@
 #include "stages/balloon_range.h"
 
-#include "enlistment/enlistment_application.h"
-#include "scenes/exam_failed.h"
-#include "scenes/exam_briefing.h"
-#include "scenes/exam_passed.h"
 #include "runtime/twips.h"
 
 #include <array>
@@ -27,7 +23,7 @@ const char* const kHelp = "\u3000\u3000\u3000 \u3000操作\u3000\u3000\u3000\u30
                           "\u3000\u3000\u3000移動\u3000\u3000マウス\u3000\u3000発射\u3000\u3000左クリック";
 } // namespace
 
-Screen::Form BalloonRange::form() const { return {QStringLiteral("Form4"), QColor(0xf0, 0xf0, 0xf0), 1830, 2115, 11850, 7245}; }
+Screen::Form BalloonRange::form() const { return {QColor(0xf0, 0xf0, 0xf0), 1830, 2115, 11850, 7245}; }
 
 Layout BalloonRange::layout()
 {
@@ -64,12 +60,11 @@ Layout BalloonRange::layout()
 
 void BalloonRange::onLoad()
 {
-    continue_ = 0;
-    unload<ExamBriefing>();
+    run().checkpoint = Checkpoint::Exam;
     random().reseed();
     lane = random().draw(kLanes);
     colour = random().draw(kColours);
-    Label2->setCaption(get<EnlistmentApplication>().na);
+    Label2->setCaption(run().playerName);
     remaining = kBalloons;
     popped = 0;
     Label4->setCaption(QString::number(remaining));
@@ -106,8 +101,8 @@ void BalloonRange::Command1_Click()
         Timer1->setEnabled(true);
         Command1->setVisible(false);
         break;
-    case kFailed: show<ExamFailed>(); break;
-    case kPassed: show<ExamPassed>(); break;
+    case kFailed: show(ScreenId::ExamFailed); break;
+    case kPassed: show(ScreenId::ExamPassed); break;
     default: break;
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/screen.h"
+#include "game/game_screen.h"
 
 #include <vector>
 
@@ -8,12 +8,10 @@ namespace game {
 
 // The balloon range: the practical shooting exam. Twenty balloons rise one at a time; 15 pops with at
 // most 30 shots pass.
-class BalloonRange : public rt::Screen {
+class BalloonRange : public GameScreen {
 public:
-    explicit BalloonRange(rt::Game& g) : Screen(g, QStringLiteral("game")) {}
+    BalloonRange(rt::Game& g, Run& run) : GameScreen(g, run, ScreenId::BalloonRange) {}
     Form form() const override;
-
-    int continue_ = 0; // continue checkpoint
 
     int lane = 0;      // lane of the current balloon, 0-5
     int colour = 0;    // colour of the current balloon, 0-4

@@ -1,12 +1,5 @@
 #include "stages/boss_duel.h"
 
-#include "enlistment/enlistment_application.h"
-#include "scenes/escape.h"
-#include "scenes/infiltration.h"
-#include "closing/game_over.h"
-#include "stages/balloon_range.h"
-#include "stages/gunfight.h"
-
 #include <array>
 
 namespace game {
@@ -55,18 +48,18 @@ QString hpPicture(int k) { return QStringLiteral("duel/hp%1.gif").arg(k, 2, 10, 
 
 } // namespace
 
-Screen::Form BossDuel::form() const { return {QStringLiteral("Form5"), QColor(0xf0, 0xf0, 0xf0), 3765, 2295, 8910, 6570}; }
+Screen::Form BossDuel::form() const { return {QColor(0xf0, 0xf0, 0xf0), 3765, 2295, 8910, 6570}; }
 
 Layout BossDuel::layout()
 {
     const QColor red(255, 0, 0);
     Layout rows = {
         button(Command3, "Command3", "OK", 6600, 1560, 735, 615).hidden().font(18, true).click([this] {
-            get<BalloonRange>().continue_ += 1;
-            show<GameOver>();
+            run().checkpoint = Checkpoint::Endgame;
+            show(ScreenId::GameOver);
         }),
         button(Command1, "Command1", "スタート", 2640, 4680, 3735, 735).font(36, true).click([this] { Command1_Click(); }),
-        button(Command2, "Command2", "Win", 2520, 2280, 3735, 1455).hidden().font(36, true).click([this] { show<Escape>(); }),
+        button(Command2, "Command2", "Win", 2520, 2280, 3735, 1455).hidden().font(36, true).click([this] { show(ScreenId::Escape); }),
         timer(Timer1, "Timer1", 500, false).tick([this] { Timer1_Timer(); }),
         label(Label5, "Label5", helpText(), 2280, 2280, 4335, 3255).font(11.25).backColor(Qt::white),
         label(Label4, "Label4", "力尽きた…", 2880, 1440, 3615, 735).hidden().font(36, true).foreColor(QColor(64, 0, 0))
@@ -91,14 +84,12 @@ Layout BossDuel::layout()
 
 void BossDuel::onLoad()
 {
-    unload<Infiltration>();
     random().reseed();
     hp1->setPicture(hp_m[0]->picture());
     hp2->setPicture(hp_m[0]->picture());
-    Label2->setCaption(get<EnlistmentApplication>().na);
+    Label2->setCaption(run().playerName);
     waiting = 0;
-    mero3 = get<Gunfight>().meron2;
-    dame3 = get<Gunfight>().damei2;
+    run().withDuel = run().withGunfight;
     bossdmg = 0;
     mydmg = 0;
 }
@@ -113,7 +104,7 @@ void BossDuel::Command1_Click()
 void BossDuel::Timer1_Timer()
 {
     if (waiting == 1) { // the word went by without a key
-        dame3 += 1;
+        run().withDuel.hits += 1;
         if (mydmg < kSteps)
             mydmg += 1;
         hp2->setPicture(hp_m[mydmg]->picture());
@@ -160,7 +151,7 @@ void BossDuel::onKeyDown(int keyCode, int)
                 bossdmg += 1;
                 hp1->setPicture(hp_m[bossdmg]->picture());
             }
-            mero3 += 1;
+            run().withDuel.kills += 1;
         } else {
             dodge(p.dx, p.dy);
         }
@@ -169,7 +160,7 @@ void BossDuel::onKeyDown(int keyCode, int)
             mydmg += 1;
             hp2->setPicture(hp_m[mydmg]->picture());
         }
-        dame3 += 1;
+        run().withDuel.hits += 1;
     }
     waiting = 0;
 }

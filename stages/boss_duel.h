@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/screen.h"
+#include "game/game_screen.h"
 
 #include <vector>
 
@@ -8,13 +8,10 @@ namespace game {
 
 // The boss duel: on a 500 ms beat a word appears in the bubble, and the arrow key it names dodges or shoots
 // before the next beat; a wrong arrow or no key costs the player.
-class BossDuel : public rt::Screen {
+class BossDuel : public GameScreen {
 public:
-    explicit BossDuel(rt::Game& g) : Screen(g, QStringLiteral("lasbos")) {}
+    BossDuel(rt::Game& g, Run& run) : GameScreen(g, run, ScreenId::BossDuel) {}
     Form form() const override;
-
-    int mero3 = 0; // meron2 plus correct shots in the duel
-    int dame3 = 0; // damei2 plus wrong or missed answers in the duel
 
     int prompt = 0;  // the word shown: 0 right, 1 left, 2 down, 3 shoot
     int showing = 0; // 1 from the tick that shows a word to the tick that hides it

@@ -1,13 +1,10 @@
 #include "stages/explosion.h"
 
-#include "scenes/escape.h"
-#include "scenes/assessment.h"
-
 namespace game {
 
 using namespace rt;
 
-Screen::Form Explosion::form() const { return {QStringLiteral("Form4"), QColor(0xf0, 0xf0, 0xf0), 3945, 2475, 8235, 6015}; }
+Screen::Form Explosion::form() const { return {QColor(0xf0, 0xf0, 0xf0), 3945, 2475, 8235, 6015}; }
 
 Layout Explosion::layout()
 {
@@ -20,7 +17,6 @@ Layout Explosion::layout()
 
 void Explosion::onLoad()
 {
-    unload<Escape>();
     dx = 10;
     dy = 100;
     dw = 0;
@@ -51,7 +47,7 @@ void Explosion::step()
         dh = 0;
     }
     if (Image1[1]->left() > 0)
-        show<Assessment>(); // its load unloads this screen
+        show(ScreenId::Assessment); // unloads this screen
 }
 
 } // namespace game

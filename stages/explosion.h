@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/screen.h"
+#include "game/game_screen.h"
 
 #include <vector>
 
@@ -8,9 +8,9 @@ namespace game {
 
 // The explosion: the town view pans up, zooms out, turns into the blast and pans sideways, then the
 // story goes on to the assessment. No input.
-class Explosion : public rt::Screen {
+class Explosion : public GameScreen {
 public:
-    explicit Explosion(rt::Game& g) : Screen(g, QStringLiteral("boom")) {}
+    Explosion(rt::Game& g, Run& run) : GameScreen(g, run, ScreenId::Explosion) {}
     Form form() const override;
 
     int dx = 0, dy = 0; // move per tick, both pictures

@@ -1,11 +1,6 @@
 #include "stages/field_battle.h"
 
-#include "enlistment/enlistment_application.h"
-#include "scenes/return_to_base.h"
-#include "scenes/first_briefing.h"
-#include "closing/game_over.h"
 #include "runtime/twips.h"
-#include "stages/balloon_range.h"
 
 #include <array>
 
@@ -43,7 +38,7 @@ const char* const kHelp = "\u3000\u3000\u3000 \u3000操作\u3000\u3000\u3000\u30
                           "弾が消えるまで弾は１回しか撃てません。\u3000\u3000\u3000\u3000\u3000\u3000\u3000";
 } // namespace
 
-Screen::Form FieldBattle::form() const { return {QStringLiteral("Form5"), QColor(0xf0, 0xf0, 0xf0), 2355, 1935, 10935, 7050}; }
+Screen::Form FieldBattle::form() const { return {QColor(0xf0, 0xf0, 0xf0), 2355, 1935, 10935, 7050}; }
 
 Layout FieldBattle::layout()
 {
@@ -51,7 +46,7 @@ Layout FieldBattle::layout()
     Layout rows = {
         button(Command1, "Command1", "はい！", 7080, 2160, 1095, 615).font(15.75).click([this] { Command1_Click(); }),
         label(Label15, "Label15", "仲間も応戦", 8760, 2880, 2175, 255).hidden().font(9, true),
-        label(Label14, "Label14", "力尽きた・・・", 3240, 3000, 3135, 615).hidden().font(27.75, true).foreColor(red).transparentBack().click([this] { show<GameOver>(); }),
+        label(Label14, "Label14", "力尽きた・・・", 3240, 3000, 3135, 615).hidden().font(27.75, true).foreColor(red).transparentBack().click([this] { show(ScreenId::GameOver); }),
         label(Label13, "Label13", "敵が降伏しました", 1680, 1320, 5415, 735).hidden().font(36, true).transparentBack(),
         label(Label12, "Label12", "", 8760, 3480, 2175, 255).hidden().font(9, true),
         label(Label11, "Label11", "情報", 8760, 2400, 855, 375).font(18, true),
@@ -66,7 +61,7 @@ Layout FieldBattle::layout()
         rows.push_back(image(yarare, "yarare", k, "field/downed.gif", kLaneLeft[k], k == 0 ? 600 : 720, 495, 855).hidden().stretched());
     rows.insert(rows.end(), {
         label(Label5, "Label5", "スタート", 2880, 2640, 3255, 975).hidden().font(48, true).transparentBack().click([this] { Label5_Click(); }),
-        label(Label3, "Label3", "任務終了", 1440, 2400, 6015, 1455).hidden().font(72, true).transparentBack().click([this] { show<ReturnToBase>(); }),
+        label(Label3, "Label3", "任務終了", 1440, 2400, 6015, 1455).hidden().font(72, true).transparentBack().click([this] { show(ScreenId::ReturnToBase); }),
         label(name1, "name1", "", 8760, 720, 2175, 495).font(20.25, true),
         label(Label2, "Label2", "プレーヤー", 8760, 120, 2055, 495).font(20.25, true),
         label(Label6, "Label6", "人", 10080, 4560, 495, 375).font(20.25, true),
@@ -95,8 +90,7 @@ Layout FieldBattle::layout()
 
 void FieldBattle::onLoad()
 {
-    get<BalloonRange>().continue_ += 1;
-    unload<FirstBriefing>();
+    run().checkpoint = Checkpoint::FieldBattle;
     random().reseed();
     lane = random().draw(kLanes);
     surrender = random().draw(30) + 3;
@@ -105,7 +99,7 @@ void FieldBattle::onLoad()
     life = kLife;
     ato->setCaption(QString::number(remain));
     hp->setCaption(QString::number(life));
-    name1->setCaption(get<EnlistmentApplication>().na);
+    name1->setCaption(run().playerName);
     rate = 1;
     step = 0;
     Label9->setCaption(kBriefing[0]);
@@ -188,7 +182,7 @@ void FieldBattle::Timer2_Timer()
         flying = 0;
         remain -= 1;
         ato->setCaption(QString::number(remain));
-        mero += 1;
+        run().fieldBattle.kills += 1;
         if (remain < kArmyAfterKillBelow)
             army = 1;
         if (remain < kAirBelow)
@@ -219,7 +213,7 @@ void FieldBattle::Timer3_Timer()
         hp->setCaption(QString::number(life));
         b->setTop(kParked);
         falling = 0;
-        dame += 1;
+        run().fieldBattle.hits += 1;
     }
     if (life <= 0)
         fallen();

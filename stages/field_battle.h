@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/screen.h"
+#include "game/game_screen.h"
 
 #include <vector>
 
@@ -8,13 +8,10 @@ namespace game {
 
 // The field battle: hold the bottom of the field with a rifle while enemies show up along the top, until
 // the enemy force gives up or the player falls.
-class FieldBattle : public rt::Screen {
+class FieldBattle : public GameScreen {
 public:
-    explicit FieldBattle(rt::Game& g) : Screen(g, QStringLiteral("game2")) {}
+    FieldBattle(rt::Game& g, Run& run) : GameScreen(g, run, ScreenId::FieldBattle) {}
     Form form() const override;
-
-    int mero = 0; // enemies shot in the field battle, all attempts together
-    int dame = 0; // hits taken in the field battle, all attempts together
 
     int step = 0;      // clicks on the briefing button
     int lane = 0;      // lane of the current enemy, 0-5

@@ -1,12 +1,6 @@
 #include "stages/gunfight.h"
 
-#include "enlistment/enlistment_application.h"
 #include "scenes/cast.h"
-#include "scenes/second_briefing.h"
-#include "scenes/infiltration.h"
-#include "closing/game_over.h"
-#include "stages/balloon_range.h"
-#include "stages/field_battle.h"
 
 #include <array>
 
@@ -69,7 +63,7 @@ const std::array<Leg, 9> kLegs = {{
 
 } // namespace
 
-Screen::Form Gunfight::form() const { return {QStringLiteral("Form5"), QColor(0xf0, 0xf0, 0xf0), 2880, 3000, 10110, 5385}; }
+Screen::Form Gunfight::form() const { return {QColor(0xf0, 0xf0, 0xf0), 2880, 3000, 10110, 5385}; }
 
 Layout Gunfight::layout()
 {
@@ -108,17 +102,15 @@ Layout Gunfight::layout()
 void Gunfight::onLoad()
 {
     step = 0;
-    get<BalloonRange>().continue_ += 1;
-    unload<SecondBriefing>();
+    run().checkpoint = Checkpoint::Gunfight;
     Image7->setPicture(Image5->picture());
     leg = 0;
     life = kLives;
     kills = 0;
     Label3->setCaption(QString::number(life));
     Label7->setCaption(QString::number(kills));
-    Label5->setCaption(get<EnlistmentApplication>().na);
-    damei2 = get<FieldBattle>().dame;
-    meron2 = get<FieldBattle>().mero;
+    Label5->setCaption(run().playerName);
+    run().withGunfight = run().fieldBattle; // a retry starts again from the field battle's totals
     random().reseed();
     target = random().draw(10) + 15;
     Label8->setCaption(kFirstLine);
@@ -179,7 +171,7 @@ void Gunfight::Command2_Click()
         Label11->setVisible(false);
         Command1->setVisible(true);
         break;
-    case 17: show<Infiltration>(); break;
+    case 17: show(ScreenId::Infiltration); break;
     default: break;
     }
 }
@@ -190,7 +182,7 @@ void Gunfight::Command1_Click()
     Timer1->setEnabled(true);
 }
 
-void Gunfight::Command3_Click() { show<GameOver>(); }
+void Gunfight::Command3_Click() { show(ScreenId::GameOver); }
 
 // --- The enemy's route
 
@@ -288,7 +280,7 @@ void Gunfight::Timer2_Timer()
         if (duck == 0) {
             life -= 1;
             Label3->setCaption(QString::number(life));
-            damei2 += 1;
+            run().withGunfight.hits += 1;
             if (life <= 0)
                 lose();
         }
@@ -316,7 +308,7 @@ void Gunfight::Image7_Click()
     Image7->setPicture(Image6->picture());
     kills += 1;
     Label7->setCaption(QString::number(kills));
-    meron2 += 1;
+    run().withGunfight.kills += 1;
     if (kills >= target)
         win();
     respawn = 1;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/screen.h"
+#include "game/game_screen.h"
 
 #include <vector>
 
@@ -8,13 +8,10 @@ namespace game {
 
 // The gunfight in the forest: a short talk, then one enemy at a time weaves down the path between the
 // covers and fires; the mouse shoots him, the down arrow ducks behind the rock.
-class Gunfight : public rt::Screen {
+class Gunfight : public GameScreen {
 public:
-    explicit Gunfight(rt::Game& g) : Screen(g, QStringLiteral("game3")) {}
+    Gunfight(rt::Game& g, Run& run) : GameScreen(g, run, ScreenId::Gunfight) {}
     Form form() const override;
-
-    int meron2 = 0; // mero plus enemies shot in the gunfight
-    int damei2 = 0; // dame plus hits taken in the gunfight
 
     int target = 0;  // kills needed to win, 15 to 24; never shown
     int leg = 0;     // leg of the route the current enemy is on, 0 to 10

@@ -11,6 +11,8 @@
 
 namespace {
 
+using game::Checkpoint;
+
 constexpr int kLaneLeft[] = {720, 2400, 4080, 5640, 7200, 8520};
 constexpr int kBeamBottom = 480 + 1260;
 constexpr int kFloorTop = 5880;
@@ -30,7 +32,7 @@ struct Range : ::testing::Test {
     }
     void load()
     {
-        d.get<game::EnlistmentApplication>().na = "山田";
+        d.run().playerName = "山田";
         d.jumpTo<game::BalloonRange>();
     }
     // The one balloon that is up, or -1.
@@ -80,13 +82,13 @@ struct Range : ::testing::Test {
 
 TEST_F(Range, LoadResetsTheCheckpointAndCountersAndWaitsForTheStart)
 {
-    g.continue_ = 3;
+    d.run().checkpoint = Checkpoint::Endgame;
     d.jumpTo<game::ExamBriefing>();
     balloons({{4, 2}});
-    d.get<game::EnlistmentApplication>().na = "<i>山田</i>";
+    d.run().playerName = "<i>山田</i>";
     d.game().show(g);
     EXPECT_EQ(d.loadedNames(), QStringList{"game"}) << "the briefing is gone";
-    EXPECT_EQ(g.continue_, 0);
+    EXPECT_EQ(d.run().checkpoint, Checkpoint::Exam);
     EXPECT_EQ(g.lane, 4);
     EXPECT_EQ(g.colour, 2);
     EXPECT_EQ(d.caption("Label2"), "<i>山田</i>");

@@ -13,6 +13,8 @@
 
 namespace {
 
+using game::Checkpoint;
+
 enum Word { Right = 0, Left = 1, Down = 2, Shoot = 3 };
 const QString kWords[] = {"右だ！", "左だ！", "下だ！", "撃て！"};
 
@@ -20,17 +22,17 @@ struct Duel : ::testing::Test {
     test::Driver d{3, false};
     game::BossDuel& b = d.get<game::BossDuel>();
 
-    void arrive(int meron2 = 20, int damei2 = 5)
+    void arrive(int kills = 20, int hits = 5)
     {
-        d.get<game::Gunfight>().meron2 = meron2;
-        d.get<game::Gunfight>().damei2 = damei2;
-        d.get<game::EnlistmentApplication>().na = "山田";
+        d.run().withGunfight.kills = kills;
+        d.run().withGunfight.hits = hits;
+        d.run().playerName = "山田";
         d.jumpTo<game::BossDuel>();
         ASSERT_EQ(d.currentName(), "lasbos");
     }
-    void start(int meron2 = 20, int damei2 = 5)
+    void start(int kills = 20, int hits = 5)
     {
-        arrive(meron2, damei2);
+        arrive(kills, hits);
         d.click("Command1");
         ASSERT_TRUE(d.timer("Timer1")->enabled());
     }
@@ -63,8 +65,8 @@ using test::runs;
 TEST_F(Duel, LoadsWithFullBarsTheNameTheCarriedCountsAndTheHelp)
 {
     arrive(40000, 32767);
-    EXPECT_EQ(b.mero3, 40000);
-    EXPECT_EQ(b.dame3, 32767);
+    EXPECT_EQ(d.run().withDuel.kills, 40000);
+    EXPECT_EQ(d.run().withDuel.hits, 32767);
     EXPECT_EQ(bar("hp1"), hp(0));
     EXPECT_EQ(bar("hp2"), hp(0));
     EXPECT_EQ(d.caption("Label2"), "山田");
@@ -99,13 +101,13 @@ TEST_F(Duel, KeysBeforeTheStartAndWhileTheBubbleIsEmptyDoNothing)
     pause();
     EXPECT_EQ(d.caption("Label1"), "");
     EXPECT_FALSE(d.visible("Label1"));
-    const int dame3 = b.dame3;
+    const int hitsBefore = d.run().withDuel.hits;
     for (int key : {Qt::Key_Up, Qt::Key_Left, Qt::Key_Right, Qt::Key_Down, Qt::Key_Space})
         d.key(key);
     EXPECT_EQ(b.bossdmg, 0);
     EXPECT_EQ(b.mydmg, 1) << "only the missed word counted";
-    EXPECT_EQ(b.dame3, dame3);
-    EXPECT_EQ(b.mero3, 20);
+    EXPECT_EQ(d.run().withDuel.hits, hitsBefore);
+    EXPECT_EQ(d.run().withDuel.kills, 20);
     EXPECT_EQ(at("BKI"), QPoint(-600, -600));
     EXPECT_EQ(at("boss", 0), QPoint(3960, 1320));
     word(Left);
@@ -126,16 +128,16 @@ TEST_F(Duel, ElevenShotsWinOnThePauseAfterTheLastAndTheWinLeadsToTheEscape)
     EXPECT_TRUE(d.visible("Command2"));
     EXPECT_FALSE(d.timer("Timer1")->enabled());
     EXPECT_FALSE(d.visible("Label4"));
-    EXPECT_EQ(b.mero3, 31);
-    EXPECT_EQ(b.dame3, 5);
+    EXPECT_EQ(d.run().withDuel.kills, 31);
+    EXPECT_EQ(d.run().withDuel.hits, 5);
     EXPECT_EQ(bar("hp2"), hp(0));
     d.click("Command2");
     EXPECT_EQ(d.loadedNames(), QStringList{"dasshutsu"});
 }
 
-TEST_F(Duel, ElevenMissedOrWrongAnswersLoseAndTheOkAddsToTheCheckpoint)
+TEST_F(Duel, ElevenMissedOrWrongAnswersLoseAndTheOkSetsTheCheckpointPastContinue)
 {
-    d.get<game::BalloonRange>().continue_ = 2;
+    d.run().checkpoint = Checkpoint::Gunfight;
     start(20, 5);
     for (int k = 1; k <= 11; ++k) {
         word(Word(k % 4));
@@ -145,7 +147,7 @@ TEST_F(Duel, ElevenMissedOrWrongAnswersLoseAndTheOkAddsToTheCheckpoint)
         EXPECT_EQ(b.mydmg, k);
         EXPECT_EQ(bar("hp2"), hp(k));
     }
-    EXPECT_EQ(b.dame3, 5 + 11);
+    EXPECT_EQ(d.run().withDuel.hits, 5 + 11);
     EXPECT_TRUE(d.visible("Label4"));
     EXPECT_EQ(d.caption("Label4"), "力尽きた…");
     EXPECT_TRUE(d.visible("Command3"));
@@ -153,7 +155,7 @@ TEST_F(Duel, ElevenMissedOrWrongAnswersLoseAndTheOkAddsToTheCheckpoint)
     EXPECT_FALSE(d.timer("Timer1")->enabled());
     d.click("Command3");
     EXPECT_EQ(d.loadedNames(), QStringList{"Form2"});
-    EXPECT_EQ(d.get<game::BalloonRange>().continue_, 3);
+    EXPECT_EQ(d.run().checkpoint, Checkpoint::Endgame);
 }
 
 TEST_F(Duel, BothBarsEmptiedBeforeTheSameTickLose)
@@ -179,7 +181,7 @@ TEST_F(Duel, EveryKeyDuringOneWordCountsAndTheBarsStopAtTheEmptyFrame)
     for (int i = 0; i < 3; ++i)
         d.key(Qt::Key_Up);
     EXPECT_EQ(b.bossdmg, 3);
-    EXPECT_EQ(b.mero3, 23);
+    EXPECT_EQ(d.run().withDuel.kills, 23);
     EXPECT_EQ(bar("hp1"), hp(3));
     pause();
     EXPECT_EQ(b.mydmg, 0);
@@ -189,12 +191,12 @@ TEST_F(Duel, EveryKeyDuringOneWordCountsAndTheBarsStopAtTheEmptyFrame)
         d.key(Qt::Key_Up);
     EXPECT_EQ(b.mydmg, 11);
     EXPECT_EQ(bar("hp2"), hp(11));
-    EXPECT_EQ(b.dame3, 5 + 13) << "the count goes on past the empty bar";
+    EXPECT_EQ(d.run().withDuel.hits, 5 + 13) << "the count goes on past the empty bar";
     EXPECT_TRUE(d.timer("Timer1")->enabled()) << "the duel ends on the next tick";
     pause();
     EXPECT_TRUE(d.visible("Command3"));
     d.key(Qt::Key_Up);
-    EXPECT_EQ(b.dame3, 5 + 13) << "keys after the end do nothing";
+    EXPECT_EQ(d.run().withDuel.hits, 5 + 13) << "keys after the end do nothing";
 }
 
 TEST_F(Duel, AnyOtherKeyAnswersTheWordAtNoCost)
@@ -207,7 +209,7 @@ TEST_F(Duel, AnyOtherKeyAnswersTheWordAtNoCost)
         pause();
     }
     EXPECT_EQ(b.mydmg, 0);
-    EXPECT_EQ(b.dame3, 5);
+    EXPECT_EQ(d.run().withDuel.hits, 5);
     EXPECT_EQ(bar("hp2"), hp(0));
 }
 

@@ -16,6 +16,8 @@
 
 namespace {
 
+using game::Checkpoint;
+
 using namespace scenetest;
 
 // A corner of the client area that only the backgrounds cover: the control there is the background in view.
@@ -43,8 +45,8 @@ TEST(ClosingScenes, OpeningDisplays)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.scene);
         test::Driver d{1, false};
-        d.get<game::EnlistmentApplication>().na = kName;
-        d.get<game::EnlistmentApplication>().peo = 2;
+        d.run().playerName = kName;
+        d.run().face = 2;
         d.jumpTo(c.scene);
         EXPECT_EQ(d.caption("Label1"), c.speaker);
         EXPECT_EQ(d.caption("Label2"), c.first);
@@ -69,7 +71,7 @@ TEST(ClosingScenes, TheLeftSlotHoldsTheFacePickedOnTheApplicationOrTheFirstFace)
             SCOPED_TRACE(std::string(s.scene) + " peo " + std::to_string(peo));
             test::Driver d{1, false};
             if (peo >= 0)
-                d.get<game::EnlistmentApplication>().peo = peo;
+                d.run().face = peo;
             d.jumpTo(s.scene);
             const int face = peo < 0 ? 0 : peo;
             const QString picture = QString("faces/face%1.gif").arg(face + 1);
@@ -151,8 +153,8 @@ TEST(ClosingScenes, SpeakerAndPortraitsFollowTheScript)
     for (const Beat& b : kBeats) {
         SCOPED_TRACE(std::string(b.scene) + " step " + std::to_string(b.step));
         test::Driver d{1, false};
-        d.get<game::EnlistmentApplication>().na = kName;
-        d.get<game::EnlistmentApplication>().peo = 2;
+        d.run().playerName = kName;
+        d.run().face = 2;
         d.jumpTo(b.scene);
         playTo(d, b.step);
         EXPECT_EQ(d.caption("Label1"), b.speaker);
@@ -211,7 +213,7 @@ TEST(ClosingScenes, TheBossWaitsHiddenInTheRightSlotUntilHeSpeaks)
 TEST(ClosingScenes, TheAssessmentPicksTheEndingByKillsMinusHits)
 {
     const struct {
-        int mero3, dame3;
+        int kills, hits;
         const char* next;
     } cases[] = {
         {28, 0, "clear"},        {27, 0, "ending2"},       {30, 2, "clear"},   {29, 2, "ending2"},
@@ -221,12 +223,12 @@ TEST(ClosingScenes, TheAssessmentPicksTheEndingByKillsMinusHits)
         {INT_MAX, INT_MAX, "ending2"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.mero3) + " - " + std::to_string(c.dame3));
+        SCOPED_TRACE(std::to_string(c.kills) + " - " + std::to_string(c.hits));
         test::Driver d{1, false};
-        d.get<game::BossDuel>().mero3 = c.mero3;
-        d.get<game::BossDuel>().dame3 = c.dame3;
+        d.run().withDuel.kills = c.kills;
+        d.run().withDuel.hits = c.hits;
         d.jumpTo<game::Assessment>();
-        EXPECT_EQ(d.get<game::Assessment>().score, qint64(c.mero3) - c.dame3);
+        EXPECT_EQ(d.get<game::Assessment>().score, qint64(c.kills) - c.hits);
         for (int click = 1; click <= 14; ++click)
             d.click("command1");
         EXPECT_EQ(d.loadedNames(), QStringList{c.next});
@@ -236,38 +238,39 @@ TEST(ClosingScenes, TheAssessmentPicksTheEndingByKillsMinusHits)
 TEST(ClosingScenes, TheRecordReadsTheNameAndBothCountsAsPlainDecimals)
 {
     const struct {
-        int mero3, dame3;
-        const char *kills, *hits;
+        int kills, hits;
+        const char *killsShown, *hitsShown;
     } cases[] = {{30, 2, "30", "2"}, {0, 0, "0", "0"}, {123456, 7890, "123456", "7890"}, {INT_MAX, 9, "2147483647", "9"}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.kills);
+        SCOPED_TRACE(c.killsShown);
         test::Driver d{1, false};
-        d.get<game::EnlistmentApplication>().na = kName;
-        d.get<game::BossDuel>().mero3 = c.mero3;
-        d.get<game::BossDuel>().dame3 = c.dame3;
+        d.run().playerName = kName;
+        d.run().withDuel.kills = c.kills;
+        d.run().withDuel.hits = c.hits;
         d.jumpTo<game::Assessment>();
         playTo(d, 11);
         EXPECT_EQ(d.caption("Label2"), kName);
         EXPECT_EQ(d.caption("Label3"), "はこれまでの訓練において敵を…");
         playTo(d, 12);
-        EXPECT_EQ(d.caption("Label2"), c.kills);
+        EXPECT_EQ(d.caption("Label2"), c.killsShown);
         EXPECT_EQ(d.caption("Label3"), "倒し、");
         playTo(d, 13);
-        EXPECT_EQ(d.caption("Label2"), c.hits);
+        EXPECT_EQ(d.caption("Label2"), c.hitsShown);
         EXPECT_EQ(d.caption("Label3"), "回ダメージを受けました");
     }
 }
 
-TEST(ClosingScenes, TheEscapeRaisesTheCheckpointOnceAsItLoads)
+TEST(ClosingScenes, TheEscapeSetsTheCheckpointPastContinueAsItLoads)
 {
-    for (int before : {0, 2}) {
+    // Play reaches the escape with the gunfight's checkpoint; whatever it held, Continue is over.
+    for (Checkpoint before : {Checkpoint::Gunfight, Checkpoint::Exam}) {
         test::Driver d{1, false};
-        d.get<game::BalloonRange>().continue_ = before;
+        d.run().checkpoint = before;
         d.jumpTo("dasshutsu");
-        EXPECT_EQ(d.get<game::BalloonRange>().continue_, before + 1);
+        EXPECT_EQ(d.run().checkpoint, Checkpoint::Endgame);
         for (int click = 1; click < 13; ++click)
             d.click("command1");
-        EXPECT_EQ(d.get<game::BalloonRange>().continue_, before + 1) << "the clicks leave it alone";
+        EXPECT_EQ(d.run().checkpoint, Checkpoint::Endgame) << "the clicks leave it alone";
         d.click("command1");
         EXPECT_EQ(d.loadedNames(), QStringList{"boom"});
     }
@@ -276,7 +279,7 @@ TEST(ClosingScenes, TheEscapeRaisesTheCheckpointOnceAsItLoads)
 TEST(ClosingScenes, FromTheEscapeTheBadEndingOffersOnlyQuittingAndTheGoodOneTheStaffRoll)
 {
     const struct {
-        int mero3, dame3;
+        int kills, hits;
         const char* ending;
         int clicks;
         const char* last;
@@ -284,9 +287,9 @@ TEST(ClosingScenes, FromTheEscapeTheBadEndingOffersOnlyQuittingAndTheGoodOneTheS
     for (const auto& r : routes) {
         SCOPED_TRACE(r.ending);
         test::Driver d{1, false};
-        d.get<game::BalloonRange>().continue_ = 2; // as the gunfight's load leaves it
-        d.get<game::BossDuel>().mero3 = r.mero3;
-        d.get<game::BossDuel>().dame3 = r.dame3;
+        d.run().checkpoint = Checkpoint::Gunfight; // as the gunfight's load leaves it
+        d.run().withDuel.kills = r.kills;
+        d.run().withDuel.hits = r.hits;
         d.jumpTo("dasshutsu");
         for (int click = 1; click <= 13; ++click)
             d.click("command1");
@@ -300,7 +303,7 @@ TEST(ClosingScenes, FromTheEscapeTheBadEndingOffersOnlyQuittingAndTheGoodOneTheS
             d.click("command1");
         ASSERT_EQ(d.loadedNames(), QStringList{r.last});
         if (QString(r.last) == "Form2") {
-            EXPECT_EQ(d.get<game::BalloonRange>().continue_, 3);
+            EXPECT_EQ(d.run().checkpoint, Checkpoint::Endgame);
             d.tick("Timer1", 1000);
             EXPECT_TRUE(d.visible("Command1")) << "quit";
             EXPECT_FALSE(d.visible("Command2")) << "no Continue";
@@ -327,7 +330,7 @@ TEST(ClosingScenes, ThePlayersNameIsShownExactlyAsEnteredAndEmptyWhenThereIsNone
         for (const QString& name : names) {
             SCOPED_TRACE(std::string(p.scene) + " step " + std::to_string(p.step) + " " + name.toStdString());
             test::Driver d{1, false};
-            d.get<game::EnlistmentApplication>().na = name;
+            d.run().playerName = name;
             d.jumpTo(p.scene);
             playTo(d, p.step);
             EXPECT_EQ(d.caption(p.label), name);
@@ -347,9 +350,9 @@ TEST(ClosingScenes, EverySpeakerAndLineShowsWholeOnOneLine)
     ASSERT_EQ(longest.size(), game::EnlistmentApplication::kMaxName);
     for (const Route& r : kClosingRoutes) {
         test::Driver d{1, false};
-        d.get<game::EnlistmentApplication>().na = longest;
-        d.get<game::BossDuel>().mero3 = INT_MAX;
-        d.get<game::BossDuel>().dame3 = INT_MAX;
+        d.run().playerName = longest;
+        d.run().withDuel.kills = INT_MAX;
+        d.run().withDuel.hits = INT_MAX;
         d.jumpTo(r.scene);
         const QRect ok = d.button(okOf(d))->widget()->geometry();
         for (int click = 0; click < r.clicks; ++click) {

@@ -58,18 +58,18 @@ TEST_F(Application, TheNameGoesIntoTheProfileTheFieldAndTheClipboardAndALaterOne
     EXPECT_EQ(d.platform().prompts[0].text, "名前を入力してください");
     EXPECT_EQ(d.platform().prompts[0].title, "名前入力");
     EXPECT_EQ(d.platform().prompts[0].maxLength, game::EnlistmentApplication::kMaxName);
-    EXPECT_EQ(form().na, "山田太郎");
+    EXPECT_EQ(d.run().playerName, "山田太郎");
     EXPECT_EQ(d.caption("Label6"), "山田太郎");
     EXPECT_EQ(d.platform().clipboardLog, (QStringList{"clear", "set:山田太郎"}));
 
     enterName("ケン");
-    EXPECT_EQ(form().na, "ケン");
+    EXPECT_EQ(d.run().playerName, "ケン");
     EXPECT_EQ(d.caption("Label6"), "ケン");
     EXPECT_EQ(d.platform().clipboard, "ケン");
     EXPECT_EQ(d.platform().clipboardLog.mid(2), (QStringList{"clear", "set:ケン"}));
 
     d.click("Command1"); // cancelled: no answer
-    EXPECT_EQ(form().na, "");
+    EXPECT_EQ(d.run().playerName, "");
     EXPECT_EQ(d.caption("Label6"), "");
     EXPECT_EQ(d.platform().clipboardLog.mid(4), (QStringList{"clear", "set:"}));
 }
@@ -78,7 +78,7 @@ TEST_F(Application, ALongestNameFitsTheNameFieldWhole)
 {
     const QString longest(game::EnlistmentApplication::kMaxName, QChar(u'鬱'));
     enterName(longest + "末尾");
-    EXPECT_EQ(form().na, longest);
+    EXPECT_EQ(d.run().playerName, longest);
     expectCaptionsFit(d);
 }
 
@@ -100,7 +100,7 @@ TEST_F(Application, OddNamesAreKeptAsOneLineOfPlainText)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed.left(20).toStdString());
         enterName(c.typed);
-        EXPECT_EQ(form().na, c.kept);
+        EXPECT_EQ(d.run().playerName, c.kept);
         EXPECT_EQ(d.caption("Label6"), c.kept);
         EXPECT_EQ(d.platform().clipboard, c.kept);
         EXPECT_EQ(static_cast<QLabel*>(d.label("Label6")->widget())->textFormat(), Qt::PlainText);
@@ -128,7 +128,7 @@ TEST_F(Application, EachFacePickFillsTheFaceSlotAtThePicturesSizeAndSetsTheProfi
 {
     const struct {
         const char* image;
-        int peo;
+        int face;
         const char* picture;
         int width, height;
     } picks[] = {
@@ -142,7 +142,7 @@ TEST_F(Application, EachFacePickFillsTheFaceSlotAtThePicturesSizeAndSetsTheProfi
         for (const char* shown : {"Label4", "Image1", "Image2", "Image3"})
             EXPECT_TRUE(d.visible(shown)) << shown;
         d.click(p.image);
-        EXPECT_EQ(form().peo, p.peo);
+        EXPECT_EQ(d.run().face, p.face);
         const rt::Image* face = d.image("face");
         EXPECT_EQ(face->picture().name, p.picture);
         EXPECT_EQ(QRect(face->left(), face->top(), face->width(), face->height()), QRect(1800, 3120, p.width, p.height));
@@ -155,8 +155,8 @@ TEST_F(Application, DoneAtOnceGoesOnWithNoNameAndTheFirstFace)
 {
     d.click("Command4");
     EXPECT_EQ(d.loadedNames(), QStringList{"talk"});
-    EXPECT_EQ(form().na, "");
-    EXPECT_EQ(form().peo, 0);
+    EXPECT_EQ(d.run().playerName, "");
+    EXPECT_EQ(d.run().face, 0);
     EXPECT_EQ(d.image("Image1")->picture().name, "faces/face1.gif");
 }
 

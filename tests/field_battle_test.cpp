@@ -13,6 +13,8 @@
 
 namespace {
 
+using game::Checkpoint;
+
 constexpr int kLaneLeft[] = {600, 1920, 3240, 4680, 6120, 7440};
 
 double drawOf(int v, int n) { return (v + 0.5) / n; }
@@ -24,7 +26,7 @@ struct Field : ::testing::Test {
     // Arrives from the briefing scene with the first enemy lane and the surrender number fixed.
     void load(int lane = 1, int surrender = 20)
     {
-        d.get<game::EnlistmentApplication>().na = "山田";
+        d.run().playerName = "山田";
         d.random().script({drawOf(lane, 6), drawOf(surrender - 3, 30)});
         d.jumpTo<game::FirstBriefing>();
         d.game().show(g);
@@ -84,12 +86,12 @@ struct Field : ::testing::Test {
     }
 };
 
-TEST_F(Field, LoadRaisesTheCheckpointAndOpensOnThePartnersBriefing)
+TEST_F(Field, LoadSetsItsCheckpointAndOpensOnThePartnersBriefing)
 {
-    d.get<game::BalloonRange>().continue_ = 0;
+    d.run().checkpoint = Checkpoint::Exam;
     load(4, 3);
     EXPECT_EQ(d.loadedNames(), QStringList{"game2"});
-    EXPECT_EQ(d.get<game::BalloonRange>().continue_, 1);
+    EXPECT_EQ(d.run().checkpoint, Checkpoint::FieldBattle);
     EXPECT_EQ((std::pair{g.lane, g.surrender}), (std::pair{4, 3}));
     QWidget* w = d.current().window();
     EXPECT_EQ(w->windowTitle(), "Form5");
@@ -209,7 +211,7 @@ TEST_P(FieldBullet, HitsOnlyAGunThatHoldsItStrictly)
     if (c.hit) {
         EXPECT_EQ(g.life, 2);
         EXPECT_EQ(d.caption("hp"), "2");
-        EXPECT_EQ(g.dame, 1);
+        EXPECT_EQ(d.run().fieldBattle.hits, 1);
         EXPECT_FALSE(bullet(1)->visible());
         EXPECT_EQ(bullet(1)->top(), 2000);
         EXPECT_EQ(g.falling, 0);
@@ -223,7 +225,7 @@ TEST_P(FieldBullet, HitsOnlyAGunThatHoldsItStrictly)
         EXPECT_EQ(bullet(1)->top(), 2000) << "left the field on its 13th tick";
         EXPECT_FALSE(bullet(1)->visible());
         EXPECT_EQ(g.life, 3);
-        EXPECT_EQ(g.dame, 0);
+        EXPECT_EQ(d.run().fieldBattle.hits, 0);
     }
 }
 
@@ -258,13 +260,13 @@ TEST_P(FieldShot, DownsAnEnemyOnlyWhenItLiesStrictlyWithinHim)
         EXPECT_EQ(shot()->top(), 2000);
         EXPECT_EQ(g.flying, 0);
         EXPECT_EQ(d.caption("ato"), "299");
-        EXPECT_EQ(g.mero, 1);
+        EXPECT_EQ(d.run().fieldBattle.kills, 1);
     } else {
         d.tick("Timer2", 2);
         EXPECT_TRUE(d.visible("enemy", c.lane));
         d.tick("Timer2");
         EXPECT_EQ(shot()->top(), 2000) << "left the field on its 13th tick";
-        EXPECT_EQ(g.mero, 0);
+        EXPECT_EQ(d.run().fieldBattle.kills, 0);
         EXPECT_EQ(d.caption("ato"), "300");
     }
 }
@@ -301,7 +303,7 @@ TEST_F(Field, AShotParkedAboveTheFieldCannotDownAnEnemyThatShowsLater)
     enemyFires();
     d.tick("Timer2", 40);
     EXPECT_TRUE(d.visible("enemy", 1));
-    EXPECT_EQ(g.mero, 0);
+    EXPECT_EQ(d.run().fieldBattle.kills, 0);
 }
 
 TEST_F(Field, AnEnemyDownedWhileHisBulletFallsStillHitsTheGun)
@@ -314,10 +316,10 @@ TEST_F(Field, AnEnemyDownedWhileHisBulletFallsStillHitsTheGun)
         d.tick("Timer2");
         d.tick("Timer3");
     }
-    EXPECT_EQ(g.mero, 1);
+    EXPECT_EQ(d.run().fieldBattle.kills, 1);
     d.tick("Timer3");
     EXPECT_EQ(g.life, 2);
-    EXPECT_EQ(g.dame, 1);
+    EXPECT_EQ(d.run().fieldBattle.hits, 1);
 }
 
 TEST_F(Field, EachAppearanceLastsOneEnemyTickAndFiresOnce)
@@ -361,7 +363,7 @@ TEST_F(Field, DownedFiguresBlinkOnOnlyForTheFirstKillAndHideByTheCurrentLane)
     d.tick("Timer1");
     fire();
     d.tick("Timer2", 10);
-    ASSERT_EQ(g.mero, 2);
+    ASSERT_EQ(d.run().fieldBattle.kills, 2);
     d.tick("Timer4");
     EXPECT_FALSE(d.visible("yarare", 1));
 
@@ -371,7 +373,7 @@ TEST_F(Field, DownedFiguresBlinkOnOnlyForTheFirstKillAndHideByTheCurrentLane)
     gunTo(4520); // under lane 3
     fire();
     d.tick("Timer2", 10);
-    ASSERT_EQ(g.mero, 3);
+    ASSERT_EQ(d.run().fieldBattle.kills, 3);
     nextLane(0);
     d.tick("Timer1");
     d.tick("Timer4");
@@ -430,8 +432,8 @@ TEST_F(Field, AKillBelowTwoHundredBringsTheAirAttackAndThreeASecond)
 // A loss, the game over's Continue, and the battle again: what the first visit leaves behind.
 TEST_F(Field, TwoLossesInARowCarryTheCountsAndTheRaisedFlags)
 {
-    g.mero = 32766; // counts go on past the range of a 16-bit integer
-    d.get<game::BalloonRange>().continue_ = 0;
+    d.run().fieldBattle.kills = 32766; // counts go on past the range of a 16-bit integer
+    d.run().checkpoint = Checkpoint::Exam;
     ready(1, 3);
     support(25); // below 280: the army's flag stays raised
     gunTo(1720);
@@ -452,22 +454,22 @@ TEST_F(Field, TwoLossesInARowCarryTheCountsAndTheRaisedFlags)
     EXPECT_TRUE(d.visible("Label8"));
     EXPECT_EQ(d.caption("Label14"), "力尽きた・・・");
     EXPECT_TRUE(allTimersOff());
-    EXPECT_EQ((std::tuple{g.mero, g.dame, g.army, g.showing, g.flying}), (std::tuple{32767, 3, 1, 1, 1}));
+    EXPECT_EQ((std::tuple{d.run().fieldBattle.kills, d.run().fieldBattle.hits, g.army, g.showing, g.flying}), (std::tuple{32767, 3, 1, 1, 1}));
 
     for (int loss = 1; loss <= 2; ++loss) {
         SCOPED_TRACE(loss);
         d.click("Label14");
         ASSERT_EQ(d.currentName(), "Form2");
-        EXPECT_EQ(d.get<game::BalloonRange>().continue_, 1);
+        EXPECT_EQ(d.run().checkpoint, Checkpoint::FieldBattle);
         d.tick("Timer1", 25);
         d.click("Command2");
         ASSERT_EQ(d.currentName(), "talk3");
-        EXPECT_EQ(d.get<game::BalloonRange>().continue_, 0);
+        EXPECT_EQ(d.run().checkpoint, Checkpoint::Exam);
         if (loss == 2)
             break;
 
         load(2, 3);
-        EXPECT_EQ(d.get<game::BalloonRange>().continue_, 1);
+        EXPECT_EQ(d.run().checkpoint, Checkpoint::FieldBattle);
         EXPECT_EQ((std::pair{d.caption("ato"), d.caption("hp")}), (std::pair{QString("300"), QString("3")}));
         // The shot left in flight flies up from its start place during the briefing.
         d.tick("Timer2");
@@ -486,12 +488,12 @@ TEST_F(Field, TwoLossesInARowCarryTheCountsAndTheRaisedFlags)
         EXPECT_TRUE(d.visible("enemy", 2));
         fire();
         d.tick("Timer2", 10);
-        EXPECT_EQ(g.mero, 32768);
+        EXPECT_EQ(d.run().fieldBattle.kills, 32768);
         nextLane(2);
         d.tick("Timer1");
         for (int hit = 0; hit < 3; ++hit)
             hitOnce();
-        EXPECT_EQ(g.dame, 6);
+        EXPECT_EQ(d.run().fieldBattle.hits, 6);
         EXPECT_TRUE(d.visible("Label14"));
     }
 }

@@ -16,11 +16,12 @@ namespace {
 
 struct GameOver : ::testing::Test {
     test::Driver d{1, false};
-    int& checkpoint = d.get<game::BalloonRange>().continue_;
+    game::Checkpoint& checkpoint = d.run().checkpoint;
 
+    // Any value a 16-bit checkpoint could hold, also those play never leaves.
     void arrive(int value)
     {
-        checkpoint = value;
+        checkpoint = static_cast<game::Checkpoint>(value);
         d.jumpTo<game::GameOver>();
     }
     void fall() { ASSERT_EQ(d.tick("Timer1", 100), 25); }
@@ -95,7 +96,7 @@ TEST_P(GameOverOffers, EachCheckpointShowsItsButtonsAndContinueLeadsBackToItsBri
         EXPECT_TRUE(d.button("Command2")->hasFocus());
         d.click("Command2");
         EXPECT_EQ(d.currentName(), o.next) << "the briefing's load closes the game over";
-        EXPECT_EQ(checkpoint, o.after);
+        EXPECT_EQ(int(checkpoint), o.after);
     } else {
         EXPECT_EQ(d.caption("Command1"), "終了");
         d.click("Command1");
@@ -145,7 +146,7 @@ TEST_F(GameOver, EachVisitStartsTheFallAfresh)
     arrive(1);
     fall();
     d.click("Command2");
-    checkpoint = 1; // the field battle's load would raise it again
+    checkpoint = game::Checkpoint::FieldBattle; // as the field battle's load sets it again
     d.jumpTo<game::GameOver>();
     EXPECT_EQ(d.image("Image1")->top(), -7440);
     EXPECT_TRUE(buttonsShown().isEmpty());

@@ -15,6 +15,8 @@
 
 namespace {
 
+using game::Checkpoint;
+
 struct Place {
     int left, top, width, height;
     bool operator==(const Place&) const = default;
@@ -33,9 +35,9 @@ struct Stage {
     // Arrives from the second briefing with the field battle's totals; the first draw sets the target.
     void arrive(int mero = 4, int dame = 2, double targetDraw = 0.0)
     {
-        d.get<game::FieldBattle>().mero = mero;
-        d.get<game::FieldBattle>().dame = dame;
-        d.get<game::EnlistmentApplication>().na = "山田";
+        d.run().fieldBattle.kills = mero;
+        d.run().fieldBattle.hits = dame;
+        d.run().playerName = "山田";
         d.random().script({targetDraw});
         d.jumpTo<game::Gunfight>();
         ASSERT_EQ(d.currentName(), "game3");
@@ -69,13 +71,13 @@ struct Gunfight : ::testing::Test, Stage {};
 
 using test::runs;
 
-TEST_F(Gunfight, LoadSetsTheCountsFromTheFieldBattleAndRaisesTheCheckpoint)
+TEST_F(Gunfight, LoadSetsTheCountsFromTheFieldBattleAndItsCheckpoint)
 {
-    d.get<game::BalloonRange>().continue_ = 1;
+    d.run().checkpoint = Checkpoint::FieldBattle;
     arrive(7, 3, 0.95);
-    EXPECT_EQ(d.get<game::BalloonRange>().continue_, 2);
-    EXPECT_EQ(g.meron2, 7);
-    EXPECT_EQ(g.damei2, 3);
+    EXPECT_EQ(d.run().checkpoint, Checkpoint::Gunfight);
+    EXPECT_EQ(d.run().withGunfight.kills, 7);
+    EXPECT_EQ(d.run().withGunfight.hits, 3);
     EXPECT_EQ(g.target, 24);
     EXPECT_EQ(d.caption("Label5"), "山田");
     EXPECT_EQ(d.caption("Label3"), "10");
@@ -215,12 +217,12 @@ TEST_F(Gunfight, AKillDownsTheEnemyOnceAndTheNextTickBringsAFreshOneWithTheCover
     d.clickAt(3000, 2000);
     EXPECT_EQ(g.kills, 1);
     EXPECT_EQ(d.caption("Label7"), "1");
-    EXPECT_EQ(g.meron2, 5);
+    EXPECT_EQ(d.run().withGunfight.kills, 5);
     EXPECT_EQ(picture("Image7"), "gunfight/enemy_hit.gif");
     EXPECT_EQ(g.leg, 0);
     d.clickAt(3000, 2000); // the downed enemy again, before the next tick
     EXPECT_EQ(g.kills, 1) << "one enemy counts once";
-    EXPECT_EQ(g.meron2, 5);
+    EXPECT_EQ(d.run().withGunfight.kills, 5);
 
     d.tick("Timer1");
     EXPECT_EQ(place("Image7"), (Place{3260, 2940, 540, 1650}));
@@ -294,7 +296,7 @@ TEST_F(Gunfight, TheBulletHitsPastSixThousandUnlessTheDuckComesFirst)
         }
         EXPECT_EQ(s.g.life, c.life);
         EXPECT_EQ(s.d.caption("Label3"), QString::number(c.life));
-        EXPECT_EQ(s.g.damei2, 2 + 10 - c.life);
+        EXPECT_EQ(s.d.run().withGunfight.hits, 2 + 10 - c.life);
         EXPECT_EQ(s.g.falling, c.stillFalling ? 1 : 0);
         EXPECT_EQ(s.d.visible("Image8"), c.stillFalling);
         if (c.stillFalling)
@@ -334,7 +336,7 @@ TEST_F(Gunfight, TheHiddenTargetWinsAtOnceAndAFallingBulletStaysWhereItIs)
     d.clickAt(3850, 2500);
     EXPECT_EQ(g.kills, 15);
     EXPECT_EQ(d.caption("Label7"), "15");
-    EXPECT_EQ(g.meron2, 4 + 15);
+    EXPECT_EQ(d.run().withGunfight.kills, 4 + 15);
     EXPECT_FALSE(d.timer("Timer1")->enabled());
     EXPECT_FALSE(d.timer("Timer2")->enabled());
     EXPECT_EQ(picture("Image7"), "gunfight/enemy_hit.gif");
@@ -363,7 +365,7 @@ void play(Stage& s, int ms)
 
 TEST_F(Gunfight, StandingStillLosesAfterTenHitsAndAContinueStartsTheTotalsAfresh)
 {
-    d.get<game::BalloonRange>().continue_ = 1;
+    d.run().checkpoint = Checkpoint::FieldBattle;
     fight(4, 2);
     int ms = 0;
     while (!d.visible("Command3") && ms < 120000) {
@@ -373,7 +375,7 @@ TEST_F(Gunfight, StandingStillLosesAfterTenHitsAndAContinueStartsTheTotalsAfresh
     ASSERT_TRUE(d.visible("Command3"));
     EXPECT_EQ(g.life, 0);
     EXPECT_EQ(d.caption("Label3"), "0");
-    EXPECT_EQ(g.damei2, 2 + 10);
+    EXPECT_EQ(d.run().withGunfight.hits, 2 + 10);
     EXPECT_EQ(g.leg, 10) << "the shots came from the open right side";
     EXPECT_TRUE(d.visible("Label8"));
     EXPECT_EQ(d.caption("Label8"), "力尽きた・・・");
@@ -381,15 +383,15 @@ TEST_F(Gunfight, StandingStillLosesAfterTenHitsAndAContinueStartsTheTotalsAfresh
     EXPECT_FALSE(d.timer("Timer2")->enabled());
     d.click("Command3");
     EXPECT_EQ(d.loadedNames(), QStringList{"Form2"});
-    EXPECT_EQ(d.get<game::BalloonRange>().continue_, 2);
+    EXPECT_EQ(d.run().checkpoint, Checkpoint::Gunfight);
 
-    d.get<game::BalloonRange>().continue_ = 1; // Continue, back through the second briefing
-    d.get<game::FieldBattle>().mero = 6;
+    d.run().checkpoint = Checkpoint::FieldBattle; // Continue, back through the second briefing
+    d.run().fieldBattle.kills = 6;
     d.random().script({0.5});
     d.jumpTo<game::Gunfight>();
-    EXPECT_EQ(d.get<game::BalloonRange>().continue_, 2);
-    EXPECT_EQ(g.meron2, 6);
-    EXPECT_EQ(g.damei2, 2);
+    EXPECT_EQ(d.run().checkpoint, Checkpoint::Gunfight);
+    EXPECT_EQ(d.run().withGunfight.kills, 6);
+    EXPECT_EQ(d.run().withGunfight.hits, 2);
     EXPECT_EQ(g.life, 10);
     EXPECT_EQ(g.kills, 0);
     EXPECT_EQ(g.target, 20);
@@ -403,10 +405,10 @@ TEST_F(Gunfight, TotalsBeyondSixteenBitsKeepCounting)
     fight(40000, 32767);
     d.tick("Timer1", 8);
     d.tick("Timer2", 10);
-    EXPECT_EQ(g.damei2, 32768);
+    EXPECT_EQ(d.run().withGunfight.hits, 32768);
     d.tick("Timer1");
     d.clickAt(3700, 2300);
-    EXPECT_EQ(g.meron2, 40001);
+    EXPECT_EQ(d.run().withGunfight.kills, 40001);
 }
 
 } // namespace

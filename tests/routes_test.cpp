@@ -18,6 +18,8 @@
 
 namespace {
 
+using game::Checkpoint;
+
 struct Counts {
     int kills, hits;
     bool operator==(const Counts&) const = default;
@@ -31,9 +33,9 @@ struct Route : ::testing::Test {
     test::Driver d;
     test::Playthrough p{d};
 
-    Counts field() { return {d.get<game::FieldBattle>().mero, d.get<game::FieldBattle>().dame}; }
-    Counts gunfight() { return {d.get<game::Gunfight>().meron2, d.get<game::Gunfight>().damei2}; }
-    Counts duel() { return {d.get<game::BossDuel>().mero3, d.get<game::BossDuel>().dame3}; }
+    Counts field() { return {d.run().fieldBattle.kills, d.run().fieldBattle.hits}; }
+    Counts gunfight() { return {d.run().withGunfight.kills, d.run().withGunfight.hits}; }
+    Counts duel() { return {d.run().withDuel.kills, d.run().withDuel.hits}; }
 
     // The prologue, the title and the application, on to the exam briefing.
     void enlist()
@@ -41,8 +43,8 @@ struct Route : ::testing::Test {
         EXPECT_EQ(p.clickThroughScene(), 5); // Form1
         p.startGame();
         p.enlist("ユウキ", 2);
-        EXPECT_EQ(d.get<game::EnlistmentApplication>().na, "ユウキ");
-        EXPECT_EQ(d.get<game::EnlistmentApplication>().peo, 2);
+        EXPECT_EQ(d.run().playerName, "ユウキ");
+        EXPECT_EQ(d.run().face, 2);
         ASSERT_EQ(p.screen(), "talk");
     }
     // On to the first mission briefing: the exam passed and the equipment requested.
@@ -50,14 +52,14 @@ struct Route : ::testing::Test {
     {
         enlist();
         EXPECT_EQ(p.clickThroughScene(), 11); // talk
-        EXPECT_EQ(p.checkpoint(), 0);
+        EXPECT_EQ(p.checkpoint(), Checkpoint::Exam);
         p.passExam();
         EXPECT_EQ(p.clickThroughScene(), 26); // talk2
         p.requestEquipment();
         ASSERT_EQ(p.screen(), "talk3");
     }
     // A mission briefing's clicks; its last loads the stage.
-    void briefing(int clicks, int checkpoint)
+    void briefing(int clicks, Checkpoint checkpoint)
     {
         EXPECT_EQ(p.clickThroughScene(), clicks);
         EXPECT_EQ(p.checkpoint(), checkpoint) << "on arrival at " << p.screen().toStdString();
@@ -67,7 +69,7 @@ struct Route : ::testing::Test {
     {
         EXPECT_EQ(p.clickThroughScene(), 18); // Form8
         p.steerGunfightTarget(target);
-        briefing(25, 2); // mission2
+        briefing(25, Checkpoint::Gunfight); // mission2
         EXPECT_EQ(gunfight(), field()) << "the gunfight starts from the field battle's totals";
         p.winGunfight();
         EXPECT_EQ(p.clickThroughScene(), 44); // talk4
@@ -77,12 +79,12 @@ struct Route : ::testing::Test {
     void escapeAndReport()
     {
         EXPECT_EQ(p.clickThroughScene(), 13); // dasshutsu
-        EXPECT_EQ(p.checkpoint(), 3);
+        EXPECT_EQ(p.checkpoint(), Checkpoint::Endgame);
         p.watchExplosion();
         EXPECT_EQ(p.clickThroughScene(), 14); // ending
     }
     // The game over: which buttons it offers at which checkpoint.
-    void expectGameOver(int checkpoint, bool offersContinue)
+    void expectGameOver(Checkpoint checkpoint, bool offersContinue)
     {
         ASSERT_EQ(p.screen(), "Form2");
         EXPECT_EQ(p.checkpoint(), checkpoint);
@@ -104,7 +106,7 @@ TEST_F(Route, TheGoodEndingRunsFromThePrologueToTheStaffRollWhoseEndButtonEndsTh
                                                    {"lasbos", "Label2"}};
     QStringList checked;
     p.onArrival = [&](const QString& screen) {
-        if (d.get<game::EnlistmentApplication>().na.isEmpty())
+        if (d.run().playerName.isEmpty())
             return; // not enlisted yet
         if (nameLabels.contains(screen)) {
             EXPECT_EQ(d.caption(nameLabels.at(screen)), "ユウキ") << screen.toStdString();
@@ -115,7 +117,7 @@ TEST_F(Route, TheGoodEndingRunsFromThePrologueToTheStaffRollWhoseEndButtonEndsTh
         }
     };
     passTheExam();
-    briefing(18, 1); // talk3
+    briefing(18, Checkpoint::FieldBattle); // talk3
     p.winFieldBattle({.kills = 3, .hits = 1});
     EXPECT_EQ(field(), (Counts{3, 1}));
     toTheDuel(15);
@@ -136,14 +138,14 @@ TEST_F(Route, TheGoodEndingRunsFromThePrologueToTheStaffRollWhoseEndButtonEndsTh
 TEST_F(Route, TheBadEndingOneWrongAnswerShortLeadsToAGameOverWithOnlyQuit)
 {
     passTheExam();
-    briefing(18, 1);
+    briefing(18, Checkpoint::FieldBattle);
     p.winFieldBattle({.kills = 3, .hits = 1});
     toTheDuel(15);
     p.winDuel(1);
     EXPECT_EQ(duel(), (Counts{29, 2})) << "27 is not above the line";
     escapeAndReport();
     EXPECT_EQ(p.clickThroughScene(), 22); // ending2
-    expectGameOver(3, false);
+    expectGameOver(Checkpoint::Endgame, false);
     p.quitGame();
     EXPECT_TRUE(d.ended());
     EXPECT_EQ(p.trail(), (kToTheFirstMission + kToTheAssessment + QStringList{"ending2", "Form2"}));
@@ -155,7 +157,7 @@ TEST_F(Route, AFailedExamEndsInAGameOverWithOnlyQuit)
     EXPECT_EQ(p.clickThroughScene(), 11); // talk
     p.failExam();
     EXPECT_EQ(p.clickThroughScene(), 6); // gaov2
-    expectGameOver(0, false);
+    expectGameOver(Checkpoint::Exam, false);
     p.quitGame();
     EXPECT_TRUE(d.ended());
     EXPECT_EQ(p.trail(), (QStringList{"Form1", "start", "Form3", "talk", "game", "gaov2", "Form2"}));
@@ -164,20 +166,20 @@ TEST_F(Route, AFailedExamEndsInAGameOverWithOnlyQuit)
 TEST_F(Route, LostFieldBattlesContinueFromTheBriefingAndTheirCountsWeighInTheAssessment)
 {
     passTheExam();
-    briefing(18, 1);
+    briefing(18, Checkpoint::FieldBattle);
     p.loseFieldBattle(1);
     EXPECT_EQ(field(), (Counts{1, 3}));
-    expectGameOver(1, true);
+    expectGameOver(Checkpoint::FieldBattle, true);
     p.continueGame();
     ASSERT_EQ(p.screen(), "talk3");
-    EXPECT_EQ(p.checkpoint(), 0);
-    briefing(18, 1);
+    EXPECT_EQ(p.checkpoint(), Checkpoint::Exam);
+    briefing(18, Checkpoint::FieldBattle);
     p.loseFieldBattle();
     EXPECT_EQ(field(), (Counts{1, 6}));
-    expectGameOver(1, true);
+    expectGameOver(Checkpoint::FieldBattle, true);
     p.continueGame();
-    EXPECT_EQ(p.checkpoint(), 0);
-    briefing(18, 1);
+    EXPECT_EQ(p.checkpoint(), Checkpoint::Exam);
+    briefing(18, Checkpoint::FieldBattle);
     p.winFieldBattle({.kills = 4});
     EXPECT_EQ(field(), (Counts{5, 6}));
     toTheDuel(15);
@@ -186,7 +188,7 @@ TEST_F(Route, LostFieldBattlesContinueFromTheBriefingAndTheirCountsWeighInTheAss
     EXPECT_EQ(duel(), (Counts{31, 6}));
     escapeAndReport();
     EXPECT_EQ(p.clickThroughScene(), 22); // ending2
-    expectGameOver(3, false);
+    expectGameOver(Checkpoint::Endgame, false);
     EXPECT_EQ(p.trail(), (kToTheFirstMission + QStringList{"Form2", "talk3", "game2", "Form2", "talk3", "game2"} +
                              kToTheAssessment + QStringList{"ending2", "Form2"}));
 }
@@ -194,20 +196,20 @@ TEST_F(Route, LostFieldBattlesContinueFromTheBriefingAndTheirCountsWeighInTheAss
 TEST_F(Route, ALostGunfightContinuesFromTheSecondBriefingAndStartsAgainFromTheFieldTotals)
 {
     passTheExam();
-    briefing(18, 1);
+    briefing(18, Checkpoint::FieldBattle);
     p.winFieldBattle({.kills = 4});
     EXPECT_EQ(field(), (Counts{4, 0}));
     EXPECT_EQ(p.clickThroughScene(), 18); // Form8
     p.steerGunfightTarget(24);
-    briefing(25, 2); // mission2
+    briefing(25, Checkpoint::Gunfight); // mission2
     p.loseGunfight(3);
     EXPECT_EQ(gunfight(), (Counts{7, 10}));
-    expectGameOver(2, true);
+    expectGameOver(Checkpoint::Gunfight, true);
     p.continueGame();
     ASSERT_EQ(p.screen(), "mission2");
-    EXPECT_EQ(p.checkpoint(), 1);
+    EXPECT_EQ(p.checkpoint(), Checkpoint::FieldBattle);
     p.steerGunfightTarget(15);
-    briefing(25, 2);
+    briefing(25, Checkpoint::Gunfight);
     EXPECT_EQ(gunfight(), (Counts{4, 0})) << "the lost attempt does not count";
     p.winGunfight(2);
     EXPECT_EQ(gunfight(), (Counts{19, 2}));
@@ -226,13 +228,13 @@ TEST_F(Route, ALostGunfightContinuesFromTheSecondBriefingAndStartsAgainFromTheFi
 TEST_F(Route, ALostDuelEndsInAGameOverWithoutContinue)
 {
     passTheExam();
-    briefing(18, 1);
+    briefing(18, Checkpoint::FieldBattle);
     p.winFieldBattle({.kills = 1});
     toTheDuel(20);
     EXPECT_EQ(duel(), (Counts{21, 0}));
     p.loseDuel();
     EXPECT_EQ(duel(), (Counts{21, 11}));
-    expectGameOver(3, false);
+    expectGameOver(Checkpoint::Endgame, false);
     p.quitGame();
     EXPECT_TRUE(d.ended());
     EXPECT_EQ(p.trail(), (kToTheFirstMission + QStringList{"Form8", "mission2", "game3", "talk4", "lasbos", "Form2"}));

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -19,11 +20,13 @@ using namespace rt;
 // A screen made only for these tests; it joins the game's screens at run time.
 class probe : public Screen {
 public:
-    explicit probe(Game& g) : Screen(g, QStringLiteral("probe")) {}
-    Form form() const override { return {"Probe", Qt::white, 0, 0, 6000, 4500}; }
+    explicit probe(Game& g, const QString& name = QStringLiteral("probe")) : Screen(g, name, QStringLiteral("Probe")) {}
+    Form form() const override { return {Qt::white, 0, 0, 6000, 4500}; }
 
     QStringList events;
     bool unloadInClick = false;
+    Screen* showInClick = nullptr;
+    std::function<void()> whileLoading;
     Label* Plain{};
     Label* Cover{};
     Image* Target{};
@@ -48,7 +51,12 @@ protected:
             timer(Timer1, "Timer1", 100, false).tick([this] { events << "tick"; }),
         };
     }
-    void onLoad() override { events << "load"; }
+    void onLoad() override
+    {
+        events << "load";
+        if (whileLoading)
+            whileLoading();
+    }
     void onKeyDown(int code, int) override { events << QStringLiteral("down %1").arg(code); }
     void onKeyUp(int code, int) override { events << QStringLiteral("up %1").arg(code); }
 
@@ -56,6 +64,10 @@ private:
     void clicked(const QString& what)
     {
         events << what;
+        if (showInClick) {
+            runtime().show(*showInClick);
+            events << "continued";
+        }
         if (unloadInClick) {
             runtime().unload(*this);
             // The handler goes on after the unload: its controls must stay safe to use.
@@ -180,6 +192,32 @@ TEST_F(Runtime, UnloadInsideAHandlerIsSafeAndNothingRunsAfterwards)
     EXPECT_EQ(p.events.count("load"), 2);
     EXPECT_EQ(p.Plain->caption(), "<b>name</b>");
     EXPECT_FALSE(p.Timer1->enabled());
+}
+
+TEST_F(Runtime, ShowingAScreenUnloadsTheOneInPlayOnceTheNewWindowIsBuilt)
+{
+    probe& next = d.game().add<probe>(QStringLiteral("next"));
+    QPointer<QWidget> before = p.window();
+    bool previousLoaded = true, previousWindowGone = true, ownWindowBuilt = false;
+    next.whileLoading = [&] {
+        previousLoaded = p.loaded();
+        previousWindowGone = before.isNull();
+        ownWindowBuilt = next.window() != nullptr;
+    };
+    p.showInClick = &next;
+    d.click("Command1");
+    EXPECT_EQ(p.events, (QStringList{"load", "Command1", "continued"})) << "the load runs inside the show";
+    EXPECT_EQ(next.events, QStringList{"load"});
+    EXPECT_FALSE(previousLoaded) << "the screen in play is unloaded before the new load handler runs";
+    EXPECT_FALSE(previousWindowGone) << "its window goes only after the new one is built";
+    EXPECT_TRUE(ownWindowBuilt);
+    EXPECT_EQ(d.loadedNames(), QStringList{"next"});
+    EXPECT_TRUE(before.isNull());
+    EXPECT_TRUE(next.window()->isVisible());
+
+    d.game().show(next); // the screen in play again: nothing is built or loaded anew
+    EXPECT_EQ(next.events, QStringList{"load"});
+    EXPECT_EQ(d.loadedNames(), QStringList{"next"});
 }
 
 TEST_F(Runtime, ClosingTheWindowEndsTheGame)

@@ -69,7 +69,8 @@ TEST(SceneData, EachLastStepLeadsWhereTheScreenGraphSays)
         const scene::Script& script = s.script();
         EXPECT_EQ(script.start, n.start);
         EXPECT_EQ(script.last, n.last);
-        EXPECT_TRUE(n.next.contains(script.exit.screen(d.game()).name())) << script.exit.screen(d.game()).name().toStdString();
+        const QString next = game::screenEntry(script.exit.next(s)).name;
+        EXPECT_TRUE(n.next.contains(next)) << next.toStdString();
         EXPECT_EQ(script.find(n.last), nullptr) << "the last step only shows the next screen";
     });
     EXPECT_GE(scenes, 6);
@@ -151,16 +152,16 @@ TEST(SceneData, EveryTextFitsItsLabelOnOneLine)
     });
 }
 
-TEST(SceneData, TextsReadFromTheGameAreTheNameAsTypedAndPlainDecimals)
+TEST(SceneData, TextsReadFromTheRunAreTheNameAsTypedAndPlainDecimals)
 {
-    test::Driver d{1, false};
-    d.get<game::EnlistmentApplication>().na = "<i>名</i>";
-    EXPECT_EQ(scene::Text(scene::player).resolve(d.game()), "<i>名</i>");
+    game::Run run;
+    run.playerName = "<i>名</i>";
+    EXPECT_EQ(scene::Text(scene::player).resolve(run), "<i>名</i>");
     int value = 0;
-    const scene::Text counted = scene::count([&](rt::Game&) { return value; });
+    const scene::Text counted = scene::count([&](const game::Run&) { return value; });
     for (int v : {0, 7, 30, 32767, 40000, -5}) {
         value = v;
-        EXPECT_EQ(counted.resolve(d.game()), QString::number(v));
+        EXPECT_EQ(counted.resolve(run), QString::number(v));
     }
     EXPECT_FALSE(counted.literal());
     EXPECT_EQ(scene::Text("固定").literal(), QString("固定"));

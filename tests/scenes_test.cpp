@@ -83,19 +83,19 @@ TEST(ScenePlayer, OpensOnTheLocationHeadingWithBothSlotsHidden)
 TEST(ScenePlayer, TheLeftSlotHoldsTheFacePickedOnTheApplicationOrTheFirstFace)
 {
     const struct {
-        int peo;
-        const char* face;
+        int face;
+        const char* picture;
     } faces[] = {{0, "faces/face1.gif"}, {1, "faces/face2.gif"}, {2, "faces/face3.gif"}};
     for (const Route& r : kBriefingRoutes) {
         for (const auto& f : faces) {
-            SCOPED_TRACE(std::string(r.scene) + " peo " + std::to_string(f.peo));
+            SCOPED_TRACE(std::string(r.scene) + " face " + std::to_string(f.face));
             test::Driver d{1, false};
-            d.get<game::EnlistmentApplication>().peo = f.peo;
+            d.run().face = f.face;
             d.jumpTo(r.scene);
-            EXPECT_EQ(pictureIn(d, "Image1"), f.face);
-            EXPECT_EQ(d.image("Image1")->width(), d.image(QString("Image%1").arg(6 + f.peo))->width());
+            EXPECT_EQ(pictureIn(d, "Image1"), f.picture);
+            EXPECT_EQ(d.image("Image1")->width(), d.image(QString("Image%1").arg(6 + f.face))->width());
         }
-        test::Driver none{1, false}; // no face picked: peo is still 0
+        test::Driver none{1, false}; // no face picked: the face is still the first
         none.jumpTo(r.scene);
         EXPECT_EQ(pictureIn(none, "Image1"), "faces/face1.gif") << r.scene;
     }
@@ -152,8 +152,8 @@ TEST(ScenePlayer, SpeakerAndPortraitsFollowTheScript)
     for (const Beat& b : kBeats) {
         SCOPED_TRACE(std::string(b.scene) + " step " + std::to_string(b.step));
         test::Driver d{1, false};
-        d.get<game::EnlistmentApplication>().na = kName;
-        d.get<game::EnlistmentApplication>().peo = 1;
+        d.run().playerName = kName;
+        d.run().face = 1;
         d.jumpTo(b.scene);
         playTo(d, b.step);
         EXPECT_EQ(d.caption("Label1"), b.speaker);
@@ -225,7 +225,7 @@ TEST(ScenePlayer, ContinueBringsTheBriefingsBackToTheirStart)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.scene);
         test::Driver d{1, false};
-        d.get<game::EnlistmentApplication>().peo = 2;
+        d.run().face = 2;
         d.jumpTo(c.scene);
         playTo(d, 17); // talk3's step 17 puts the partner into the left slot
         d.jumpTo("Form2");
@@ -267,9 +267,9 @@ TEST(ScenePlayer, ThePlayersNameIsReadWhenTheStepPlaysAndShownAsPlainText)
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
         test::Driver d{1, false};
-        d.get<game::EnlistmentApplication>().na = "前の名前";
+        d.run().playerName = "前の名前";
         d.jumpTo("talk");
-        d.get<game::EnlistmentApplication>().na = name;
+        d.run().playerName = name;
         playTo(d, 10);
         EXPECT_EQ(d.caption("Label1"), name);
         auto* label = static_cast<QLabel*>(d.label("Label1")->widget());

@@ -60,15 +60,15 @@ public:
         // Half the games start from the prologue; the others drop into a screen deeper in the game with
         // the shared values a run could have left there, so every screen meets the storm.
         if (rng_.bounded(2) == 1) {
-            d_.get<game::EnlistmentApplication>().na = hostileNames().at(rng_.bounded(hostileNames().size()));
-            d_.get<game::EnlistmentApplication>().peo = rng_.bounded(3);
-            d_.get<game::BalloonRange>().continue_ = rng_.bounded(3);
-            d_.get<game::FieldBattle>().mero = rng_.bounded(60);
-            d_.get<game::FieldBattle>().dame = rng_.bounded(30);
-            d_.get<game::Gunfight>().meron2 = rng_.bounded(60);
-            d_.get<game::Gunfight>().damei2 = rng_.bounded(30);
-            d_.get<game::BossDuel>().mero3 = rng_.bounded(60);
-            d_.get<game::BossDuel>().dame3 = rng_.bounded(30);
+            d_.run().playerName = hostileNames().at(rng_.bounded(hostileNames().size()));
+            d_.run().face = rng_.bounded(3);
+            d_.run().checkpoint = static_cast<game::Checkpoint>(rng_.bounded(3));
+            d_.run().fieldBattle.kills = rng_.bounded(60);
+            d_.run().fieldBattle.hits = rng_.bounded(30);
+            d_.run().withGunfight.kills = rng_.bounded(60);
+            d_.run().withGunfight.hits = rng_.bounded(30);
+            d_.run().withDuel.kills = rng_.bounded(60);
+            d_.run().withDuel.hits = rng_.bounded(30);
             const auto& screens = d_.game().screens();
             d_.jumpTo(screens[rng_.bounded(int(screens.size()))]->name());
         }
@@ -156,12 +156,12 @@ private:
             return;
         }
         ASSERT_EQ(loaded.size(), 1u) << "loaded: " << d_.loadedNames().join(' ').toStdString();
-        const int peo = d_.get<game::EnlistmentApplication>().peo;
+        const int peo = d_.run().face;
         ASSERT_TRUE(peo >= 0 && peo <= 2) << peo;
-        const int cont = d_.get<game::BalloonRange>().continue_;
+        const int cont = int(d_.run().checkpoint);
         ASSERT_TRUE(cont >= 0 && cont <= 3) << cont;
-        for (int v : {d_.get<game::FieldBattle>().mero, d_.get<game::FieldBattle>().dame, d_.get<game::Gunfight>().meron2,
-                      d_.get<game::Gunfight>().damei2, d_.get<game::BossDuel>().mero3, d_.get<game::BossDuel>().dame3})
+        for (int v : {d_.run().fieldBattle.kills, d_.run().fieldBattle.hits, d_.run().withGunfight.kills,
+                      d_.run().withGunfight.hits, d_.run().withDuel.kills, d_.run().withDuel.hits})
             ASSERT_TRUE(v >= 0 && v < 1000000) << v;
         // Every label of the screen in play shows plain text, whatever the name holds.
         for (QLabel* l : loaded.front()->window()->findChildren<QLabel*>())

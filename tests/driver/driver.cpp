@@ -39,17 +39,17 @@ Driver::Driver(quint32 seed, bool start)
     o.virtualTime = true;
     o.platform = &platform_;
     o.onEnded = [this] { ended_ = true; };
-    game_ = std::make_unique<rt::Game>(o);
-    game_->random().fixSeed(seed);
+    app_ = std::make_unique<game::TaskStopper>(o);
+    random().fixSeed(seed);
     if (start) {
-        game_->start();
+        app_->start();
         flush();
     }
 }
 
 Driver::~Driver()
 {
-    game_.reset();
+    app_.reset();
     flush();
 }
 
@@ -63,14 +63,14 @@ void Driver::flush()
 QStringList Driver::loadedNames() const
 {
     QStringList out;
-    for (rt::Screen* s : game_->loadedScreens())
+    for (rt::Screen* s : app_->runtime().loadedScreens())
         out << s->name();
     return out;
 }
 
 rt::Screen& Driver::current()
 {
-    const auto loaded = game_->loadedScreens();
+    const auto loaded = game().loadedScreens();
     EXPECT_EQ(loaded.size(), 1u) << "loaded screens: " << loadedNames().join(' ').toStdString();
     if (loaded.empty())
         throw std::runtime_error("no screen is loaded");
@@ -79,18 +79,18 @@ rt::Screen& Driver::current()
 
 QString Driver::currentName()
 {
-    const auto loaded = game_->loadedScreens();
+    const auto loaded = game().loadedScreens();
     return loaded.size() == 1 ? loaded.front()->name() : loadedNames().join(' ');
 }
 
 void Driver::jumpTo(const QString& name)
 {
-    for (rt::Screen* s : game_->loadedScreens())
-        game_->unload(*s);
-    rt::Screen* s = game_->screen(name);
+    for (rt::Screen* s : game().loadedScreens())
+        game().unload(*s);
+    rt::Screen* s = game().screen(name);
     if (!s)
         throw std::runtime_error("no such screen: " + name.toStdString());
-    game_->show(*s);
+    game().show(*s);
     flush();
 }
 

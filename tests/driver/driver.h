@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/game.h"
+#include "app/task_stopper.h"
 #include "runtime/screen.h"
 
 #include <QImage>
@@ -37,10 +37,11 @@ public:
     explicit Driver(quint32 seed = 1, bool start = true);
     ~Driver();
 
-    rt::Game& game() { return *game_; }
+    rt::Game& game() { return app_->runtime(); }
+    game::Run& run() { return app_->run(); }
     ScriptedPlatform& platform() { return platform_; }
-    rt::Random& random() { return game_->random(); }
-    template <class S> S& get() { return game_->get<S>(); }
+    rt::Random& random() { return game().random(); }
+    template <class S> S& get() { return game().get<S>(); }
 
     // The one loaded screen; fails the current test unless exactly one screen is loaded.
     rt::Screen& current();
@@ -84,11 +85,25 @@ private:
     QWindow* windowHandle();
 
     ScriptedPlatform platform_;
-    std::unique_ptr<rt::Game> game_;
+    std::unique_ptr<game::TaskStopper> app_;
     bool ended_ = false;
 };
 
 } // namespace test
+
+namespace game {
+// The checkpoint by name in test failure messages.
+inline void PrintTo(Checkpoint c, std::ostream* os)
+{
+    switch (c) {
+    case Checkpoint::Exam: *os << "Exam"; return;
+    case Checkpoint::FieldBattle: *os << "FieldBattle"; return;
+    case Checkpoint::Gunfight: *os << "Gunfight"; return;
+    case Checkpoint::Endgame: *os << "Endgame"; return;
+    }
+    *os << "Checkpoint(" << int(c) << ')';
+}
+} // namespace game
 
 QT_BEGIN_NAMESPACE
 // Readable QString and QStringList values in test failure messages.

@@ -9,6 +9,8 @@ namespace test {
 
 namespace {
 
+using game::Checkpoint;
+
 using Take = std::function<void(Playthrough&)>;
 
 // A scene's OK, clicked until the next screen shows: the graph gives the number of clicks.
@@ -22,16 +24,16 @@ Take press(const char* control)
     return [control](Playthrough& p) { p.click(control); };
 }
 
-std::function<void(Driver&)> checkpointAt(int value)
+std::function<void(Driver&)> checkpointAt(game::Checkpoint value)
 {
-    return [value](Driver& d) { d.get<game::BalloonRange>().continue_ = value; };
+    return [value](Driver& d) { d.run().checkpoint = value; };
 }
 
 std::function<void(Driver&)> record(int kills, int hits)
 {
     return [kills, hits](Driver& d) {
-        d.get<game::BossDuel>().mero3 = kills;
-        d.get<game::BossDuel>().dame3 = hits;
+        d.run().withDuel.kills = kills;
+        d.run().withDuel.hits = hits;
     };
 }
 
@@ -44,23 +46,23 @@ const std::vector<Edge>& screenGraph()
         {"start", "Command1 (開始)", {}, press("Command1"), "Form3"},
         {"start", "Command2 (やめる)", {}, press("Command2"), ""},
         {"Form3", "Command4 (完了)", {}, press("Command4"), "talk"},
-        {"talk", "Command1 (OK), click 11", checkpointAt(3), scene(11), "game", 0},
+        {"talk", "Command1 (OK), click 11", checkpointAt(Checkpoint::Endgame), scene(11), "game", Checkpoint::Exam},
         {"game", "Command1 after the exam, failed", {}, [](Playthrough& p) { p.failExam(); }, "gaov2"},
         {"game", "Command1 after the exam, passed", {}, [](Playthrough& p) { p.passExam(); }, "talk2"},
         {"gaov2", "command1 (OK), click 6", {}, scene(6), "Form2"},
         {"talk2", "command1 (OK), click 26", {}, scene(26), "Form7"},
         {"Form7", "Command3 (完了)", {}, press("Command3"), "talk3"},
-        {"talk3", "Command1 (OK), click 18", checkpointAt(0), scene(18), "game2", 1},
+        {"talk3", "Command1 (OK), click 18", checkpointAt(Checkpoint::Exam), scene(18), "game2", Checkpoint::FieldBattle},
         {"game2", "Label3 (任務終了), the mission won", {}, [](Playthrough& p) { p.winFieldBattle({}); }, "Form8"},
         {"game2", "Label14 (力尽きた・・・), the player's HP gone", {}, [](Playthrough& p) { p.loseFieldBattle(); },
          "Form2"},
         {"Form8", "command1 (OK), click 18", {}, scene(18), "mission2"},
-        {"mission2", "command1 (OK), click 25", checkpointAt(1), scene(25), "game3", 2},
+        {"mission2", "command1 (OK), click 25", checkpointAt(Checkpoint::FieldBattle), scene(25), "game3", Checkpoint::Gunfight},
         {"game3", "Command2 (OK), click 17, the stage won", {}, [](Playthrough& p) { p.winGunfight(); }, "talk4"},
         {"game3", "Command3 (OK), the player's HP gone", {}, [](Playthrough& p) { p.loseGunfight(); }, "Form2"},
         {"talk4", "Command1 (OK), click 44", {}, scene(44), "lasbos"},
-        {"lasbos", "Command2 (Win)", checkpointAt(2), [](Playthrough& p) { p.winDuel(); }, "dasshutsu", 3},
-        {"lasbos", "Command3 (OK), the duel lost", checkpointAt(2), [](Playthrough& p) { p.loseDuel(); }, "Form2", 3},
+        {"lasbos", "Command2 (Win)", checkpointAt(Checkpoint::Gunfight), [](Playthrough& p) { p.winDuel(); }, "dasshutsu", Checkpoint::Endgame},
+        {"lasbos", "Command3 (OK), the duel lost", checkpointAt(Checkpoint::Gunfight), [](Playthrough& p) { p.loseDuel(); }, "Form2", Checkpoint::Endgame},
         {"dasshutsu", "command1 (OK), click 13", {}, scene(13), "boom"},
         {"boom", "Timer1, the end of the explosion", {}, [](Playthrough& p) { p.watchExplosion(); }, "ending"},
         {"ending", "command1 (OK), click 14, mero3 - dame3 above 27", record(30, 2), scene(14), "clear"},
@@ -73,12 +75,12 @@ const std::vector<Edge>& screenGraph()
              p.click("Command1");
          },
          ""},
-        {"Form2", "Command2 (Continue), checkpoint 1", checkpointAt(1), [](Playthrough& p) { p.continueGame(); },
-         "talk3", 0},
-        {"Form2", "Command2 (Continue), checkpoint 2", checkpointAt(2), [](Playthrough& p) { p.continueGame(); },
-         "mission2", 1},
-        {"Form2", "Command1 (終了), checkpoint 0", checkpointAt(0), [](Playthrough& p) { p.quitGame(); }, ""},
-        {"Form2", "Command3 (終了), checkpoint 2", checkpointAt(2),
+        {"Form2", "Command2 (Continue), checkpoint 1", checkpointAt(Checkpoint::FieldBattle), [](Playthrough& p) { p.continueGame(); },
+         "talk3", Checkpoint::Exam},
+        {"Form2", "Command2 (Continue), checkpoint 2", checkpointAt(Checkpoint::Gunfight), [](Playthrough& p) { p.continueGame(); },
+         "mission2", Checkpoint::FieldBattle},
+        {"Form2", "Command1 (終了), checkpoint 0", checkpointAt(Checkpoint::Exam), [](Playthrough& p) { p.quitGame(); }, ""},
+        {"Form2", "Command3 (終了), checkpoint 2", checkpointAt(Checkpoint::Gunfight),
          [](Playthrough& p) {
              p.waitForGameOver();
              p.click("Command3");

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace test {
@@ -15,7 +16,7 @@ struct Edge {
     std::function<void(Driver&)> arrange;   // what the game holds on arrival at `from` (may be empty)
     std::function<void(Playthrough&)> take; // the player's part, starting on `from`
     QString to;                             // empty: the game ends
-    int checkpoint = -1;                    // game's continue_ once `to` has loaded, where the edge sets it
+    std::optional<game::Checkpoint> checkpoint; // once `to` has loaded, where the edge sets it
 };
 
 // Every way between screens, in the order of play.

@@ -39,7 +39,7 @@ QString Playthrough::screen()
     return loaded.size() == 1 ? loaded.front()->name() : d.loadedNames().join(' ');
 }
 
-int Playthrough::checkpoint() { return d.get<game::BalloonRange>().continue_; }
+game::Checkpoint Playthrough::checkpoint() { return d.run().checkpoint; }
 
 void Playthrough::afterEvent()
 {
@@ -339,10 +339,10 @@ void Playthrough::playField(int kills, int hits)
             if (over())
                 break;
             gunTo(shootingSpot(lane));
-            const int before = g.mero;
+            const int before = d.run().fieldBattle.kills;
             key(Qt::Key_Up);
             waitUntil([&] { return over() || !shown("enemy", lane); }, 2000, 100, "the shot to down him");
-            if (g.mero != before + 1)
+            if (d.run().fieldBattle.kills != before + 1)
                 fail("the shot did not down the enemy");
             --kills;
             gunTo(safeSpot(lane));
@@ -506,7 +506,7 @@ void Playthrough::continueGame()
 {
     waitForGameOver();
     if (!shown("Command2"))
-        fail(QStringLiteral("no Continue at checkpoint %1").arg(checkpoint()));
+        fail(QStringLiteral("no Continue at checkpoint %1").arg(int(checkpoint())));
     click("Command2");
 }
 

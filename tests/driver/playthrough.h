@@ -78,7 +78,7 @@ public:
 
     // --- What the game holds.
     QString screen(); // the one screen in play
-    int checkpoint();  // game's continue_
+    game::Checkpoint checkpoint();
     QStringList trail() const { return trail_; }
     qint64 elapsedMs() const { return now_; }
 

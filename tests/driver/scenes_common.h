@@ -72,8 +72,8 @@ inline std::vector<Route> allRoutes()
 // Shows the route's scene with the player named 太郎 and the duel's kills in place.
 inline void arrive(test::Driver& d, const Route& r)
 {
-    d.get<game::EnlistmentApplication>().na = QStringLiteral("太郎");
-    d.get<game::BossDuel>().mero3 = r.mero3;
+    d.run().playerName = QStringLiteral("太郎");
+    d.run().withDuel.kills = r.mero3;
     d.jumpTo(r.scene);
 }
 

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/run.h"
+#include "game/screen_table.h"
+#include "runtime/screen.h"
+
+namespace rt {
+class Game;
+}
+
+namespace game {
+
+// Shows a screen of the game by its id; the runtime unloads the one in play.
+void show(rt::Game& runtime, ScreenId id);
+
+// A screen of this game: named and titled from the screen table, with the run to read and write. It goes
+// on to another screen by that screen's id, so no screen needs to know another.
+class GameScreen : public rt::Screen {
+public:
+    ScreenId id() const { return id_; }
+
+protected:
+    GameScreen(rt::Game& runtime, Run& run, ScreenId id);
+
+    Run& run() const { return run_; }
+    void show(ScreenId next) const;
+
+private:
+    Run& run_;
+    ScreenId id_;
+};
+
+} // namespace game
