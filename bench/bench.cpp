@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Task Stopper developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Prints the game's speed and memory figures, each next to its floor measured in the same run.
 //
 //   gamebench            all figures (about half a minute: the timer check runs 18.5 s of real time)

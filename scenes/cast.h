@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Task Stopper developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The characters' names, chosen once and used by every scene and stage that shows them.

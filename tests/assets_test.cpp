@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Task Stopper developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every picture the manifest names is embedded twice, at its listed size and at twice that size for
 // high-density screens (name@2x.ext), each in its stored format, at its exact size, with a transparent
 // colour where it lies over other pictures, and (JPEG) in baseline 4:4:4 form. The 2x copy shows the same

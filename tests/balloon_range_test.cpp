@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Task Stopper developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The balloon range played through real clicks: pops, misses, covered parts, and every way the exam ends.
 #include "driver.h"
 

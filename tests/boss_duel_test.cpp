@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Task Stopper developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The boss duel: the beat of words and pauses, answers by real key presses, both HP bars, the end of the
 // duel and the counts it leaves for the assessment.
 #include "caption_runs.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Task Stopper developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The scenes from the gunfight to the end: the infiltration, the escape, the assessment and both endings,
 // played through real clicks on OK.
 #include "driver.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Task Stopper developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Checks over the game's data as a whole: every screen builds, every picture a layout names is embedded,
 // every way between screens leads where the screen graph says, the screen table matches the screens and
 // the README, and the source folders include only the folders below them.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Task Stopper developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The explosion: pan, zoom-out, the switch to the blast and the hand-over to the assessment, tick by tick.
 #include "driver.h"
 

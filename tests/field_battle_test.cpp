@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Task Stopper developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The field battle through real clicks and arrow keys: the briefing, the gun and its shot, the enemy's
 // bullets, the allies' support, surrender and fall, and what a Continue carries over.
 #include "driver.h"

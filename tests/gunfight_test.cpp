@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Task Stopper developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The gunfight: the intro talk, the enemy's route, shots through the covers, the bullet and the duck,
 // the win, the loss and the running totals, all through real clicks, keys and timer ticks.
 #include "caption_runs.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Task Stopper developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the desktop learns about the game: the .desktop entry and the AppStream metainfo it installs, and
 // the icon every window carries. (The installed file layout itself is checked by install_check.cmake.)
 #include "driver.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Task Stopper developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whole games played through real clicks and keys in virtual time: both endings, the failed exam, losses
 // continued and then won, the lost duel, and the close box on every screen. Each route follows the
 // checkpoint and the running counts; the playthrough checks after every event that exactly one screen

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Task Stopper developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The screen runtime under real input: stacking and hit-testing, focus and keys, timers, unloading.
 #include "driver.h"
 

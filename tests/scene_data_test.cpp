@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Task Stopper developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Checks over every scene's script as data: where it leads, which steps can play, what it names, and
 // whether its texts fit their labels.
 #include "driver.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Task Stopper developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The scene player, played through real clicks on OK: the route of every scene, then the exam and mission
 // scenes in detail (the closing scenes have their own tests).
 #include "driver.h"

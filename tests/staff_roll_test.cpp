@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Task Stopper developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The staff roll: one slide every five seconds, the certificate with its button, and the ways out.
 #include "driver.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Task Stopper developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A seeded storm of random input over whole games: clicks anywhere, any key down and up, timer ticks,
 // hostile names at the prompt and window closes. After every event the game must still be sound.
 //

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Task Stopper developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by ./play and ./check: installs the Debian packages that are missing, then configures and builds.
 set -euo pipefail
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Task Stopper developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the scene tests share: OK clicks through a scene player, and the route of every scene from its
 // first step to the screen it hands over to.
