@@ -18,34 +18,34 @@ Screen::Form GameOver::form() const { return {bgr(0xFFFFFF), 3570, 2940, 9585, 6
 Layout GameOver::layout()
 {
     return {
-        button(Command3, "Command3", "終了", 5280, 3360, 2775, 1215).hidden().font(27.75, true).click([this] { endGame(); }),
-        button(Command2, "Command2", "Continue", 1560, 3360, 2775, 1215).hidden().font(27.75, true).click([this] { Command2_Click(); }),
-        button(Command1, "Command1", "終了", 3480, 3360, 2775, 1215).hidden().font(27.75, true).click([this] { endGame(); }),
-        timer(Timer1, "Timer1", 70, true).tick([this] { Timer1_Timer(); }),
+        button(quitBesideContinue, "Command3", "終了", 5280, 3360, 2775, 1215).hidden().font(27.75, true).click([this] { endGame(); }),
+        button(continueButton, "Command2", "Continue", 1560, 3360, 2775, 1215).hidden().font(27.75, true).click([this] { onContinueClicked(); }),
+        button(quitButton, "Command1", "終了", 3480, 3360, 2775, 1215).hidden().font(27.75, true).click([this] { endGame(); }),
+        timer(fallTimer, "Timer1", 70, true).tick([this] { onFallTick(); }),
         // 240 twips wider than designed: the substituted gothic sets "GAME OVER" wider, and it must not wrap.
-        label(Label1, "Label1", "GAME OVER", 2040, 1800, 5655, 855).hidden().font(48, true).foreColor(bgr(0x000000)).transparentBack(),
-        image(Image1, "Image1", "gameover/sheet.gif", 0, -7440, 9600, 8040).stretched(),
+        label(gameOverText, "Label1", "GAME OVER", 2040, 1800, 5655, 855).hidden().font(48, true).foreColor(bgr(0x000000)).transparentBack(),
+        image(sheet, "Image1", "gameover/sheet.gif", 0, -7440, 9600, 8040).stretched(),
     };
 }
 
-void GameOver::Timer1_Timer()
+void GameOver::onFallTick()
 {
-    Image1->move(Image1->left(), Image1->top() + kFall);
-    if (Image1->top() <= 0)
+    sheet->move(sheet->left(), sheet->top() + kFall);
+    if (sheet->top() <= 0)
         return;
-    Timer1->setEnabled(false);
-    Label1->setVisible(true);
+    fallTimer->setEnabled(false);
+    gameOverText->setVisible(true);
     const Checkpoint checkpoint = run().checkpoint;
     if (checkpoint == Checkpoint::FieldBattle || checkpoint == Checkpoint::Gunfight) {
-        Command2->setVisible(true);
-        Command3->setVisible(true);
+        continueButton->setVisible(true);
+        quitBesideContinue->setVisible(true);
     } else {
-        Command1->setVisible(true);
+        quitButton->setVisible(true);
     }
 }
 
 // Back to the briefing before the lost stage, with the checkpoint one back: the stage's load sets it again.
-void GameOver::Command2_Click()
+void GameOver::onContinueClicked()
 {
     Checkpoint& checkpoint = run().checkpoint;
     if (checkpoint == Checkpoint::FieldBattle) {

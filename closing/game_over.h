@@ -17,13 +17,13 @@ protected:
     rt::Layout layout() override;
 
 private:
-    void Timer1_Timer();
-    void Command2_Click();
+    void onFallTick();
+    void onContinueClicked();
 
-    rt::Button *Command1{}, *Command2{}, *Command3{};
-    rt::Timer* Timer1{};
-    rt::Label* Label1{};
-    rt::Image* Image1{};
+    rt::Button *quitButton{}, *continueButton{}, *quitBesideContinue{};
+    rt::Timer* fallTimer{};
+    rt::Label* gameOverText{};
+    rt::Image* sheet{};
 };
 
 } // namespace game

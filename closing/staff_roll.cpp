@@ -14,13 +14,13 @@ Screen::Form StaffRoll::form() const { return {QColor(0xf0, 0xf0, 0xf0), 3165, 2
 Layout StaffRoll::layout()
 {
     return {
-        button(Command1, "Command1", "終わり", 3600, 5880, 2175, 975).font(36).hidden().click([this] { endGame(); }),
-        timer(Timer1, "Timer1", 5000, true).tick([this] { next(); }),
-        image(Image1, "Image1", "staffroll/slide1.jpg", 0, 0, 9600, 7200),
-        image(Image4, "Image4", "staffroll/slide4.jpg", 0, 0, 9600, 7200).hidden(),
-        image(Image3, "Image3", "staffroll/slide3.jpg", 0, 0, 9600, 7200).hidden(),
-        image(Image2, "Image2", "staffroll/slide2.jpg", 0, 0, 9600, 7200).hidden(),
-        image(Image5, "Image5", "staffroll/slide5.jpg", 0, 0, 9600, 7200).hidden(),
+        button(endButton, "Command1", "終わり", 3600, 5880, 2175, 975).font(36).hidden().click([this] { endGame(); }),
+        timer(slideTimer, "Timer1", 5000, true).tick([this] { onSlideTick(); }),
+        image(slides[0], "Image1", "staffroll/slide1.jpg", 0, 0, 9600, 7200),
+        image(slides[3], "Image4", "staffroll/slide4.jpg", 0, 0, 9600, 7200).hidden(),
+        image(slides[2], "Image3", "staffroll/slide3.jpg", 0, 0, 9600, 7200).hidden(),
+        image(slides[1], "Image2", "staffroll/slide2.jpg", 0, 0, 9600, 7200).hidden(),
+        image(slides[4], "Image5", "staffroll/slide5.jpg", 0, 0, 9600, 7200).hidden(),
     };
 }
 
@@ -29,30 +29,16 @@ void StaffRoll::onLoad()
     slide = 0;
 }
 
-void StaffRoll::next()
+void StaffRoll::onSlideTick()
 {
     if (slide < std::numeric_limits<qint16>::max())
         ++slide;
-    switch (slide) {
-    case 1:
-        Image1->setVisible(false);
-        Image2->setVisible(true);
-        break;
-    case 2:
-        Image2->setVisible(false);
-        Image3->setVisible(true);
-        break;
-    case 3:
-        Image3->setVisible(false);
-        Image4->setVisible(true);
-        break;
-    case 4: // the certificate
-        Image4->setVisible(false);
-        Image5->setVisible(true);
-        Command1->setVisible(true);
-        break;
-    default: break;
-    }
+    if (slide < 1 || slide >= int(slides.size()))
+        return; // the certificate stays
+    slides[slide - 1]->setVisible(false);
+    slides[slide]->setVisible(true);
+    if (slide == int(slides.size()) - 1)
+        endButton->setVisible(true);
 }
 
 } // namespace game

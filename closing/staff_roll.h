@@ -6,6 +6,7 @@
 #include "game/game_screen.h"
 
 #include <QtGlobal>
+#include <array>
 
 namespace game {
 
@@ -25,11 +26,11 @@ protected:
     void onLoad() override;
 
 private:
-    void next();
+    void onSlideTick();
 
-    rt::Button* Command1{};
-    rt::Timer* Timer1{};
-    rt::Image *Image1{}, *Image2{}, *Image3{}, *Image4{}, *Image5{};
+    rt::Button* endButton{};
+    rt::Timer* slideTimer{};
+    std::array<rt::Image*, 5> slides{}; // in the order shown; the last is the certificate
 };
 
 } // namespace game

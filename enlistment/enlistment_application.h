@@ -5,6 +5,8 @@
 
 #include "game/game_screen.h"
 
+#include <array>
+
 namespace game {
 
 // The enlistment application: the player's name through the name prompt, and one of three faces.
@@ -28,13 +30,14 @@ protected:
     rt::Layout layout() override;
 
 private:
-    void Command1_Click();
-    void pickFace(rt::Image* picked, int index);
+    void onNameClicked();
+    void onFaceButtonClicked();
+    void onFacePicked(int face);
 
-    rt::Button *Command4{}, *Command3{}, *Command1{};
-    rt::Image* face{};
-    rt::Label *Label6{}, *Label4{}, *Label1{}, *Label2{}, *Label5{};
-    rt::Image *Image3{}, *Image2{}, *Image1{};
+    rt::Button *doneButton{}, *faceButton{}, *nameButton{};
+    rt::Image* chosenFace{};
+    rt::Label *nameField{}, *faceHint{}, *heading{}, *nameCaption{}, *faceCaption{};
+    std::array<rt::Image*, 3> faces{}; // the choice, shown by the face button
 };
 
 } // namespace game

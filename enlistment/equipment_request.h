@@ -5,6 +5,8 @@
 
 #include "game/game_screen.h"
 
+#include <array>
+
 namespace game {
 
 // The equipment request: one choice of clothes and one of gun, shown on this form only.
@@ -17,14 +19,15 @@ protected:
     rt::Layout layout() override;
 
 private:
-    void openClothes();
-    void pickClothes(rt::Label* picked);
-    void openGuns();
-    void pickGun(rt::Label* picked);
+    void onClothesClicked();
+    void onClothesPicked(rt::Label* picked);
+    void onGunClicked();
+    void onGunPicked(rt::Label* picked);
 
-    rt::Button *Command3{}, *Command1{}, *Command2{};
-    rt::Label *Label10{}, *Label9{}, *Label8{}, *Label5{}, *Label4{};
-    rt::Label *Label3{}, *Label2{}, *Label6{}, *Label7{}, *Label1{};
+    rt::Button *doneButton{}, *clothesButton{}, *gunButton{};
+    std::array<rt::Label*, 2> clothes{}; // the list the clothes button opens
+    std::array<rt::Label*, 3> guns{};    // the list the gun button opens
+    rt::Label *gunCaption{}, *clothesCaption{}, *clothesField{}, *gunField{}, *heading{};
 };
 
 } // namespace game

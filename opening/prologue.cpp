@@ -15,26 +15,22 @@ Layout Prologue::layout()
 {
     const QColor white = bgr(0xFFFFFF);
     return {
-        button(Command1, "Command1", "OK", 9120, 6120, 975, 855).font(20.25, true).click([this] { Command1_Click(); }),
-        label(Label5, "Label5", "そしてこれからも・・・", 2760, 5280, 8655, 615).hidden().font(27.75, true).foreColor(white).transparentBack(),
-        label(Label4, "Label4", "争いが絶えたことは一度もない。", 1920, 4320, 8655, 975).hidden().font(27.75, true).foreColor(white).transparentBack(),
-        label(Label3, "Label3", "・・・いや、それよりも前から", 2880, 3240, 8655, 975).hidden().font(27.75, true).foreColor(white).transparentBack(),
-        label(Label2, "Label2", "初めて道具を作った時・・・", 2760, 2160, 8655, 975).hidden().font(27.75, true).foreColor(white).transparentBack(),
-        label(Label1, "Label1", "戦いは今に始まったことではない。", 1560, 1080, 7935, 975).font(27.75, true).foreColor(white).transparentBack(),
+        button(okButton, "Command1", "OK", 9120, 6120, 975, 855).font(20.25, true).click([this] { onOkClicked(); }),
+        label(lines[4], "Label5", "そしてこれからも・・・", 2760, 5280, 8655, 615).hidden().font(27.75, true).foreColor(white).transparentBack(),
+        label(lines[3], "Label4", "争いが絶えたことは一度もない。", 1920, 4320, 8655, 975).hidden().font(27.75, true).foreColor(white).transparentBack(),
+        label(lines[2], "Label3", "・・・いや、それよりも前から", 2880, 3240, 8655, 975).hidden().font(27.75, true).foreColor(white).transparentBack(),
+        label(lines[1], "Label2", "初めて道具を作った時・・・", 2760, 2160, 8655, 975).hidden().font(27.75, true).foreColor(white).transparentBack(),
+        label(lines[0], "Label1", "戦いは今に始まったことではない。", 1560, 1080, 7935, 975).font(27.75, true).foreColor(white).transparentBack(),
     };
 }
 
-void Prologue::Command1_Click()
+void Prologue::onOkClicked()
 {
     step += 1;
-    switch (step) {
-    case 1: Label2->setVisible(true); break;
-    case 2: Label3->setVisible(true); break;
-    case 3: Label4->setVisible(true); break;
-    case 4: Label5->setVisible(true); break;
-    case 5: show(ScreenId::Title); break;
-    default: break;
-    }
+    if (step >= 1 && step < int(lines.size()))
+        lines[step]->setVisible(true);
+    else if (step == int(lines.size()))
+        show(ScreenId::Title);
 }
 
 } // namespace game

@@ -5,6 +5,8 @@
 
 #include "game/game_screen.h"
 
+#include <array>
+
 namespace game {
 
 // The prologue: five lines on black, revealed one per OK click.
@@ -19,10 +21,10 @@ protected:
     rt::Layout layout() override;
 
 private:
-    void Command1_Click();
+    void onOkClicked();
 
-    rt::Button* Command1{};
-    rt::Label *Label1{}, *Label2{}, *Label3{}, *Label4{}, *Label5{};
+    rt::Button* okButton{};
+    std::array<rt::Label*, 5> lines{}; // top to bottom; the first shows from the start
 };
 
 } // namespace game

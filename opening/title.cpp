@@ -18,13 +18,13 @@ const QColor kStrikeRed(0xc6, 0x28, 0x28);
 Layout Title::layout()
 {
     return {
-        button(Command2, "Command2", "やめる", 4800, 3600, 1935, 735).font(20.25, true).click([this] { endGame(); }),
-        button(Command1, "Command1", "開始", 2040, 3600, 1935, 735).font(20.25, true).click([this] { show(ScreenId::EnlistmentApplication); }),
-        line(Line1, "Line1", 3960, 1200, 5160, 1200, 2, kStrikeRed),
-        label(Label3, "Label3", "ストッパ", 5280, 960, 2775, 735).font(36).transparentBack(),
-        label(Label2, "Label2", "ノン", 3960, 960, 1335, 735).font(36).strike(kStrikeRed).transparentBack(),
-        label(Label1, "Label1", "タスク・", 720, 960, 3135, 735).font(36).transparentBack(),
-        image(Image1, "Image1", "title/command_room.jpg", 0, 0, 8880, 6000).stretched(),
+        button(quitButton, "Command2", "やめる", 4800, 3600, 1935, 735).font(20.25, true).click([this] { endGame(); }),
+        button(startButton, "Command1", "開始", 2040, 3600, 1935, 735).font(20.25, true).click([this] { show(ScreenId::EnlistmentApplication); }),
+        line(strikeLine, "Line1", 3960, 1200, 5160, 1200, 2, kStrikeRed),
+        label(titleStopper, "Label3", "ストッパ", 5280, 960, 2775, 735).font(36).transparentBack(),
+        label(titleStruck, "Label2", "ノン", 3960, 960, 1335, 735).font(36).strike(kStrikeRed).transparentBack(),
+        label(titleTask, "Label1", "タスク・", 720, 960, 3135, 735).font(36).transparentBack(),
+        image(commandRoom, "Image1", "title/command_room.jpg", 0, 0, 8880, 6000).stretched(),
     };
 }
 

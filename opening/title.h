@@ -17,10 +17,10 @@ protected:
     rt::Layout layout() override;
 
 private:
-    rt::Button *Command1{}, *Command2{};
-    rt::Line* Line1{};
-    rt::Label *Label1{}, *Label2{}, *Label3{};
-    rt::Image* Image1{};
+    rt::Button *startButton{}, *quitButton{};
+    rt::Line* strikeLine{};
+    rt::Label *titleTask{}, *titleStruck{}, *titleStopper{};
+    rt::Image* commandRoom{};
 };
 
 } // namespace game

@@ -31,33 +31,33 @@ Screen::Form BalloonRange::form() const { return {QColor(0xf0, 0xf0, 0xf0), 1830
 Layout BalloonRange::layout()
 {
     Layout rows = {
-        button(Command1, "Command1", "スタート", 3720, 2880, 2295, 975).font(21.75, true).click([this] { Command1_Click(); }),
-        label(Label9, "Label9", "残弾", 9840, 1800, 855, 375).font(20.25, true),
-        label(Label8, "Label8", "", 10800, 1800, 615, 495).font(21.75, true),
-        label(Label7, "Label7", kHelp, 9720, 6240, 2055, 975).font(12, true).backColor(bgr(0xFFFFFF)),
-        label(Label6, "Label6", "", 10320, 4800, 615, 495).font(21.75, true),
-        label(Label5, "Label5", "割った数", 9840, 4200, 1575, 375).font(20.25, true),
-        label(Label4, "Label4", "", 10320, 3360, 615, 495).font(21.75, true),
-        label(Label3, "Label3", "風船残り", 9840, 2760, 1695, 375).font(20.25, true),
-        label(Label2, "Label2", "", 9720, 600, 2055, 495).font(21.75, true),
+        button(startButton, "Command1", "スタート", 3720, 2880, 2295, 975).font(21.75, true).click([this] { onStartClicked(); }),
+        label(shotsCaption, "Label9", "残弾", 9840, 1800, 855, 375).font(20.25, true),
+        label(shotsLeft, "Label8", "", 10800, 1800, 615, 495).font(21.75, true),
+        label(help, "Label7", kHelp, 9720, 6240, 2055, 975).font(12, true).backColor(bgr(0xFFFFFF)),
+        label(poppedCount, "Label6", "", 10320, 4800, 615, 495).font(21.75, true),
+        label(poppedCaption, "Label5", "割った数", 9840, 4200, 1575, 375).font(20.25, true),
+        label(balloonsLeft, "Label4", "", 10320, 3360, 615, 495).font(21.75, true),
+        label(balloonsCaption, "Label3", "風船残り", 9840, 2760, 1695, 375).font(20.25, true),
+        label(nameField, "Label2", "", 9720, 600, 2055, 495).font(21.75, true),
         // 105 twips wider than designed: the substituted gothic sets "NAME" wider, and a word never wraps.
-        label(Label1, "Label1", "NAME", 10200, 120, 1200, 375).font(20.25, true),
+        label(nameCaption, "Label1", "NAME", 10200, 120, 1200, 375).font(20.25, true),
         // The strips lie in front of the balloons and take no clicks: a covered part of a balloon is safe.
-        image(Image2, "Image2", "range/sky.jpg", 0, 0, 9600, 525),
-        image(Image3, "Image3", "range/beam.jpg", 0, 480, 9600, 1260),
-        image(Image4, "Image4", "range/floor.jpg", 0, 5880, 9600, 1365),
+        image(skyStrip, "Image2", "range/sky.jpg", 0, 0, 9600, 525),
+        image(beamStrip, "Image3", "range/beam.jpg", 0, 480, 9600, 1260),
+        image(floorStrip, "Image4", "range/floor.jpg", 0, 5880, 9600, 1365),
     };
     for (int k = 0; k < kLanes; ++k)
-        rows.push_back(image(com1, "com1", k, "", kLaneLeft[k], kStartTop, 585, 1650).hidden().clickIndex([this](int i) { com1_Click(i); }));
+        rows.push_back(image(balloons, "com1", k, "", kLaneLeft[k], kStartTop, 585, 1650).hidden().clickIndex([this](int i) { onBalloonClicked(i); }));
     for (int k = 0; k < kLanes; ++k)
-        rows.push_back(image(com2, "com2", k, "", kLaneLeft[k], kStartTop, 585, 1650).hidden());
+        rows.push_back(image(bursts, "com2", k, "", kLaneLeft[k], kStartTop, 585, 1650).hidden());
     // Picture stores, right of the client area.
     for (int c = 0; c < kColours; ++c)
-        rows.push_back(image(Image5, "Image5", c, QStringLiteral("range/burst%1.gif").arg(c), 12720, c * 1680, 585, 1650));
+        rows.push_back(image(burstPictures, "Image5", c, QStringLiteral("range/burst%1.gif").arg(c), 12720, c * 1680, 585, 1650));
     for (int c = 0; c < kColours; ++c)
-        rows.push_back(image(target1, "target1", c, QStringLiteral("range/balloon%1.gif").arg(c), 13320, c * 1680, 585, 1650));
-    rows.push_back(image(Image1, "Image1", "range/range.jpg", 0, 0, 9600, 7200).click([this] { Image1_Click(); }));
-    rows.push_back(timer(Timer1, "Timer1", 100, false).tick([this] { Timer1_Timer(); }));
+        rows.push_back(image(balloonPictures, "target1", c, QStringLiteral("range/balloon%1.gif").arg(c), 13320, c * 1680, 585, 1650));
+    rows.push_back(image(backdrop, "Image1", "range/range.jpg", 0, 0, 9600, 7200).click([this] { onMiss(); }));
+    rows.push_back(timer(riseTimer, "Timer1", 100, false).tick([this] { onRiseTick(); }));
     return rows;
 }
 
@@ -67,22 +67,22 @@ void BalloonRange::onLoad()
     random().reseed();
     lane = random().draw(kLanes);
     colour = random().draw(kColours);
-    Label2->setCaption(run().playerName);
+    nameField->setCaption(run().playerName);
     remaining = kBalloons;
     popped = 0;
-    Label4->setCaption(QString::number(remaining));
-    Label6->setCaption(QString::number(popped));
+    balloonsLeft->setCaption(QString::number(remaining));
+    poppedCount->setCaption(QString::number(popped));
     shots = kShots;
-    Label8->setCaption(QString::number(shots));
+    shotsLeft->setCaption(QString::number(shots));
 }
 
 // Ending the test does not cut short the handler that ends it.
 void BalloonRange::endTest(int outcome, const QString& caption)
 {
     phase = outcome;
-    Command1->setCaption(caption);
-    Command1->setVisible(true);
-    Timer1->setEnabled(false);
+    startButton->setCaption(caption);
+    startButton->setVisible(true);
+    riseTimer->setEnabled(false);
 }
 
 void BalloonRange::drawBalloon()
@@ -93,16 +93,17 @@ void BalloonRange::drawBalloon()
 
 void BalloonRange::lowerLane()
 {
-    com1[lane]->setTop(kStartTop);
-    com2[lane]->setTop(kStartTop);
+    balloons[lane]->setTop(kStartTop);
+    bursts[lane]->setTop(kStartTop);
 }
 
-void BalloonRange::Command1_Click()
+// スタート starts the balloons; once the test is over the same button leads on to the result.
+void BalloonRange::onStartClicked()
 {
     switch (phase) {
     case 0:
-        Timer1->setEnabled(true);
-        Command1->setVisible(false);
+        riseTimer->setEnabled(true);
+        startButton->setVisible(false);
         break;
     case kFailed: show(ScreenId::ExamFailed); break;
     case kPassed: show(ScreenId::ExamPassed); break;
@@ -110,7 +111,7 @@ void BalloonRange::Command1_Click()
     }
 }
 
-void BalloonRange::Timer1_Timer()
+void BalloonRange::onRiseTick()
 {
     if (remaining == 0)
         endTest(kFailed, "終了");
@@ -119,16 +120,16 @@ void BalloonRange::Timer1_Timer()
         drawBalloon();
         respawn = 0;
     }
-    com1[lane]->setPicture(target1[colour]->picture());
-    com2[lane]->setPicture(Image5[colour]->picture());
-    com1[lane]->setVisible(true);
-    com2[lane]->setVisible(false);
-    com1[lane]->setTop(com1[lane]->top() - kRise);
-    com2[lane]->setTop(com2[lane]->top() - kRise);
-    if (com1[lane]->top() < 0) { // escaped over the top
-        com1[lane]->setVisible(false);
+    balloons[lane]->setPicture(balloonPictures[colour]->picture());
+    bursts[lane]->setPicture(burstPictures[colour]->picture());
+    balloons[lane]->setVisible(true);
+    bursts[lane]->setVisible(false);
+    balloons[lane]->setTop(balloons[lane]->top() - kRise);
+    bursts[lane]->setTop(bursts[lane]->top() - kRise);
+    if (balloons[lane]->top() < 0) { // escaped over the top
+        balloons[lane]->setVisible(false);
         remaining -= 1;
-        Label4->setCaption(QString::number(remaining));
+        balloonsLeft->setCaption(QString::number(remaining));
         if (remaining <= 0)
             endTest(kFailed, "終了");
         lowerLane();
@@ -137,18 +138,18 @@ void BalloonRange::Timer1_Timer()
 }
 
 // Only the current lane's balloon is ever up, so a click on a balloon is a click on that one.
-void BalloonRange::com1_Click(int)
+void BalloonRange::onBalloonClicked(int)
 {
-    if (!com1[lane]->visible())
+    if (!balloons[lane]->visible())
         return;
-    com1[lane]->setVisible(false);
-    com2[lane]->setVisible(true);
+    balloons[lane]->setVisible(false);
+    bursts[lane]->setVisible(true);
     remaining -= 1;
     popped += 1;
     shots -= 1;
-    Label4->setCaption(QString::number(remaining));
-    Label6->setCaption(QString::number(popped));
-    Label8->setCaption(QString::number(shots));
+    balloonsLeft->setCaption(QString::number(remaining));
+    poppedCount->setCaption(QString::number(popped));
+    shotsLeft->setCaption(QString::number(shots));
     if (shots <= 0)
         endTest(kFailed, "終了");
     if (popped >= kPass) // after the shots test: a 15th pop with the last shot passes
@@ -157,10 +158,10 @@ void BalloonRange::com1_Click(int)
 }
 
 // A miss, in every phase: before the start and after the end too.
-void BalloonRange::Image1_Click()
+void BalloonRange::onMiss()
 {
     shots -= 1;
-    Label8->setCaption(QString::number(shots));
+    shotsLeft->setCaption(QString::number(shots));
     if (shots <= 0)
         endTest(kFailed, "弾切れ");
 }

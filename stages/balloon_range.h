@@ -29,19 +29,22 @@ protected:
     void onLoad() override;
 
 private:
-    void Command1_Click();
-    void Image1_Click();
-    void com1_Click(int index);
-    void Timer1_Timer();
+    void onStartClicked();
+    void onMiss();
+    void onBalloonClicked(int index);
+    void onRiseTick();
     void endTest(int outcome, const QString& caption);
     void drawBalloon();
     void lowerLane();
 
-    rt::Button* Command1{};
-    rt::Label *Label1{}, *Label2{}, *Label3{}, *Label4{}, *Label5{}, *Label6{}, *Label7{}, *Label8{}, *Label9{};
-    rt::Image *Image1{}, *Image2{}, *Image3{}, *Image4{};
-    std::vector<rt::Image*> com1, com2, Image5, target1;
-    rt::Timer* Timer1{};
+    rt::Button* startButton{}; // スタート, and after the test the button that leads on
+    rt::Label *nameCaption{}, *nameField{}, *balloonsCaption{}, *balloonsLeft{}, *poppedCaption{}, *poppedCount{};
+    rt::Label *shotsCaption{}, *shotsLeft{}, *help{};
+    rt::Image *backdrop{}; // the range; a click on it is a miss
+    rt::Image *skyStrip{}, *beamStrip{}, *floorStrip{};
+    std::vector<rt::Image*> balloons, bursts;                // by lane
+    std::vector<rt::Image*> balloonPictures, burstPictures; // picture stores, by colour
+    rt::Timer* riseTimer{};
 };
 
 } // namespace game

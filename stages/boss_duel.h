@@ -16,11 +16,11 @@ public:
     BossDuel(rt::Game& g, Run& run) : GameScreen(g, run, ScreenId::BossDuel) {}
     Form form() const override;
 
-    int prompt = 0;  // the word shown: 0 right, 1 left, 2 down, 3 shoot
-    int showing = 0; // 1 from the tick that shows a word to the tick that hides it
-    int bossdmg = 0; // the boss's damage steps, 0 to 11
-    int mydmg = 0;   // the player's damage steps, 0 to 11
-    int waiting = 0; // 1 while the word shown has had no key
+    int word = 0;         // the word shown: 0 right, 1 left, 2 down, 3 shoot
+    int showing = 0;      // 1 from the tick that shows a word to the tick that hides it
+    int bossDamage = 0;   // the boss's damage steps, 0 to 11
+    int playerDamage = 0; // the player's damage steps, 0 to 11
+    int waiting = 0;      // 1 while the word shown has had no key
 
 protected:
     rt::Layout layout() override;
@@ -28,15 +28,21 @@ protected:
     void onKeyDown(int keyCode, int shift) override;
 
 private:
-    void Command1_Click();
-    void Timer1_Timer();
+    void onStartClicked();
+    void onBeatTick();
     void dodge(int dx, int dy);
 
-    rt::Button *Command1{}, *Command2{}, *Command3{};
-    rt::Timer* Timer1{};
-    rt::Label *Label1{}, *Label2{}, *Label3{}, *Label4{}, *Label5{};
-    std::vector<rt::Image*> hp_m, boss;
-    rt::Image *hp1{}, *hp2{}, *Image1{}, *BKI{};
+    rt::Button *startButton{}, *winButton{}, *lostButton{};
+    rt::Label *help{}, *fallenNotice{};
+    // The bars: the boss's on the left, the player's on the right under the name.
+    rt::Label *bossCaption{}, *nameField{};
+    rt::Image *bossHp{}, *playerHp{};
+    std::vector<rt::Image*> hpBarPictures; // picture stores by damage step, below the client area
+    // The room and the boss jump together on a dodge; the word shows in the bubble.
+    rt::Image *room{}, *bubble{};
+    std::vector<rt::Image*> boss; // a control array of one
+    rt::Label* wordShown{};
+    rt::Timer* beatTimer{};
 };
 
 } // namespace game

@@ -12,9 +12,9 @@ Screen::Form Explosion::form() const { return {QColor(0xf0, 0xf0, 0xf0), 3945, 2
 Layout Explosion::layout()
 {
     return {
-        timer(Timer1, "Timer1", 100, true).tick([this] { step(); }),
-        image(Image1, "Image1", 0, "explosion/town.jpg", -7080, -5400, 15360, 11520).stretched(),
-        image(Image1, "Image1", 1, "explosion/blast.jpg", -7080, -5400, 15360, 11520).stretched().hidden(),
+        timer(panTimer, "Timer1", 100, true).tick([this] { onPanTick(); }),
+        image(views, "Image1", 0, "explosion/town.jpg", -7080, -5400, 15360, 11520).stretched(),
+        image(views, "Image1", 1, "explosion/blast.jpg", -7080, -5400, 15360, 11520).stretched().hidden(),
     };
 }
 
@@ -26,14 +26,15 @@ void Explosion::onLoad()
     dh = 0;
 }
 
-void Explosion::step()
+void Explosion::onPanTick()
 {
     // Both pictures take every move, so the switch from one to the other shows no jump.
-    for (Image* im : Image1) {
+    for (Image* im : views) {
         im->move(im->left() + dx, im->top() + dy);
         im->resize(im->width() - dw, im->height() - dh);
     }
-    Image* town = Image1[0];
+    Image* town = views[0];
+    Image* blast = views[1];
     if (town->top() > -30) { // the view has reached the town: zoom out
         dx = 50;
         dy = -10;
@@ -42,14 +43,14 @@ void Explosion::step()
         zooming = 1;
     }
     if (zooming == 1 && town->top() + town->height() < 6500) { // zoomed out far enough: the blast, then pan
-        Image1[0]->setVisible(false);
-        Image1[1]->setVisible(true);
+        town->setVisible(false);
+        blast->setVisible(true);
         dx = 50;
         dy = 0;
         dw = 0;
         dh = 0;
     }
-    if (Image1[1]->left() > 0)
+    if (blast->left() > 0)
         show(ScreenId::Assessment); // unloads this screen
 }
 

@@ -25,10 +25,10 @@ protected:
     void onLoad() override;
 
 private:
-    void step();
+    void onPanTick();
 
-    rt::Timer* Timer1{};
-    std::vector<rt::Image*> Image1; // 0: the town, 1: the blast
+    rt::Timer* panTimer{};
+    std::vector<rt::Image*> views; // 0: the town, 1: the blast (a control array)
 };
 
 } // namespace game

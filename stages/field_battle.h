@@ -37,23 +37,32 @@ protected:
     void onKeyDown(int keyCode, int shift) override;
 
 private:
-    void Command1_Click();
-    void Label5_Click();
-    void Timer1_Timer();
-    void Timer2_Timer();
-    void Timer3_Timer();
-    void Timer4_Timer();
-    void Timer5_Timer();
+    void onBriefingClicked();
+    void onStartClicked();
+    void onEnemyTick();
+    void onShotTick();
+    void onBulletTick();
+    void onDownedTick();
+    void onAlliesTick();
     void surrendered();
     void fallen();
     void stopTimers();
 
-    rt::Button* Command1{};
-    rt::Label *Label1{}, *Label2{}, *Label3{}, *Label4{}, *Label5{}, *Label6{}, *Label7{}, *Label8{}, *Label9{},
-        *Label10{}, *Label11{}, *Label12{}, *Label13{}, *Label14{}, *Label15{}, *name1{}, *ato{}, *hp{};
-    rt::Image *Image1{}, *Image2{}, *ma_ball{}, *ballA{}, *i{}, *back{};
-    std::vector<rt::Image*> yarare, ballB, enemy;
-    rt::Timer *Timer1{}, *Timer2{}, *Timer3{}, *Timer4{}, *Timer5{};
+    // The partner's briefing, then the start.
+    rt::Button* briefingButton{};
+    rt::Image *partnerPortrait{}, *portraitCard{};
+    rt::Label *briefingLine{}, *startLabel{}, *clickPrompt{};
+    // The side panel.
+    rt::Label *playerCaption{}, *nameField{}, *hpCaption{}, *hitPoints{}, *infoCaption{};
+    rt::Label *alliesNotice{}, *armyNotice{}, *airNotice{};
+    rt::Label *enemiesCaption{}, *enemiesLeft{}, *enemiesUnit{}, *help{};
+    // The end: the enemy gives up (a click leads on), or the player falls (likewise).
+    rt::Label *surrenderNotice{}, *missionOver{}, *fallenNotice{};
+    // The field.
+    rt::Image *field{}, *gun{}, *shot{};
+    rt::Image* bulletPicture{}; // picture store for the enemies' bullets, outside the field
+    std::vector<rt::Image*> enemies, enemyBullets, downedFigures; // by lane
+    rt::Timer *enemyTimer{}, *shotTimer{}, *bulletTimer{}, *downedTimer{}, *alliesTimer{};
 };
 
 } // namespace game

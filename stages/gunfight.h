@@ -33,14 +33,14 @@ protected:
     void onKeyUp(int keyCode, int shift) override;
 
 private:
-    void Command2_Click();
-    void Command1_Click();
-    void Command3_Click();
-    void Timer1_Timer();
-    void Timer2_Timer();
-    void Image7_Click();
+    void onTalkClicked();
+    void onStartClicked();
+    void onLostClicked();
+    void onRouteTick();
+    void onBulletTick();
+    void onEnemyClicked();
 
-    void speaker(const QString& name, rt::Image* portrait);
+    void setSpeaker(const QString& name, rt::Image* portrait);
     void routeStart();
     void routeLeg(int n);
     void routeEnd();
@@ -50,11 +50,16 @@ private:
     void win();
     void lose();
 
-    rt::Button *Command1{}, *Command2{}, *Command3{};
-    rt::Timer *Timer1{}, *Timer2{};
-    rt::Label *Label1{}, *Label2{}, *Label3{}, *Label4{}, *Label5{}, *Label6{}, *Label7{}, *Label8{}, *Label11{};
-    rt::Image *Image1{}, *Image2{}, *Image3{}, *Image4{}, *Image5{}, *Image6{}, *Image7{}, *Image8{}, *Image9{},
-        *Image10{}, *Image11{}, *Image12{};
+    // The talk before and after the fight.
+    rt::Button *talkButton{}, *lostButton{}, *startButton{};
+    rt::Label *speakerName{}, *talkLine{};
+    rt::Image *coachPortrait{}, *soldierPortrait{}, *majorPortrait{};
+    // The side panel.
+    rt::Label *playerCaption{}, *nameField{}, *hpCaption{}, *hitPoints{}, *killsCaption{}, *killCount{}, *help{};
+    // The forest path: the covers the enemy weaves between, the enemy and his bullet, the player's rock.
+    rt::Image *forest{}, *leftCover{}, *rightCover{}, *middleCover{}, *enemy{}, *bullet{}, *rock{};
+    rt::Image *enemyPicture{}, *hitEnemyPicture{}; // picture stores, below the client area
+    rt::Timer *routeTimer{}, *bulletTimer{};
 };
 
 } // namespace game
