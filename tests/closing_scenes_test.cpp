@@ -4,14 +4,12 @@
 // The scenes from the gunfight to the end: the infiltration, the escape, the assessment and both endings,
 // played through real clicks on OK.
 #include "driver.h"
-#include "scenes_common.h"
+#include "scene_play.h"
 
 #include "enlistment/enlistment_application.h"
 #include "scenes/cast.h"
 #include "scenes/assessment.h"
 #include "scenes/scene_player.h"
-#include "stages/balloon_range.h"
-#include "stages/boss_duel.h"
 
 #include <QLabel>
 #include <climits>
@@ -62,40 +60,8 @@ TEST(ClosingScenes, OpeningDisplays)
     }
 }
 
-TEST(ClosingScenes, TheLeftSlotHoldsTheFacePickedOnTheApplicationOrTheFirstFace)
-{
-    // Each scene's first step with the player's face on view.
-    const struct {
-        const char* scene;
-        int step;
-    } scenes[] = {{"talk4", 2}, {"dasshutsu", 1}, {"ending", 7}, {"ending2", 3}, {"clear", 20}};
-    for (const auto& s : scenes) {
-        for (int peo = -1; peo <= 2; ++peo) { // -1: no face picked, peo stays at its start value
-            SCOPED_TRACE(std::string(s.scene) + " peo " + std::to_string(peo));
-            test::Driver d{1, false};
-            if (peo >= 0)
-                d.run().face = peo;
-            d.jumpTo(s.scene);
-            const int face = peo < 0 ? 0 : peo;
-            const QString picture = QString("faces/face%1.gif").arg(face + 1);
-            EXPECT_EQ(pictureIn(d, "Image1"), picture) << "given by the load step";
-            playTo(d, s.step);
-            EXPECT_TRUE(d.visible("Image1"));
-            EXPECT_EQ(pictureIn(d, "Image1"), picture);
-            EXPECT_EQ(d.image("Image1")->width(), d.image(QString("Image%1").arg(6 + face))->width());
-        }
-    }
-}
-
-// Who is on the stage after a step: the speaker label, and each slot's picture or "" while hidden.
-struct Beat {
-    const char* scene;
-    int step;
-    QString speaker;
-    QString left, right;
-};
-
-const Beat kBeats[] = {
+// Who is on the stage after a step (the player's face is the third).
+const std::vector<Beat> kBeats = {
     {"talk4", 2, cast::coach, kFace, C},
     {"talk4", 3, kName, kFace, C},
     {"talk4", 8, "", kFace, C},
@@ -151,20 +117,7 @@ const Beat kBeats[] = {
     {"clear", 30, cast::coach, F, C},
 };
 
-TEST(ClosingScenes, SpeakerAndPortraitsFollowTheScript)
-{
-    for (const Beat& b : kBeats) {
-        SCOPED_TRACE(std::string(b.scene) + " step " + std::to_string(b.step));
-        test::Driver d{1, false};
-        d.run().playerName = kName;
-        d.run().face = 2;
-        d.jumpTo(b.scene);
-        playTo(d, b.step);
-        EXPECT_EQ(d.caption("Label1"), b.speaker);
-        EXPECT_EQ(d.visible("Image1") ? pictureIn(d, "Image1") : QString(), b.left);
-        EXPECT_EQ(d.visible("Image2") ? pictureIn(d, "Image2") : QString(), b.right);
-    }
-}
+TEST(ClosingScenes, SpeakerAndPortraitsFollowTheScript) { expectBeats(kBeats, kName, 2); }
 
 std::vector<int> steps(std::initializer_list<std::pair<int, int>> ranges)
 {
@@ -351,17 +304,19 @@ TEST(ClosingScenes, EverySpeakerAndLineShowsWholeOnOneLine)
     // The longest name the application takes, and role names wider than the speaker label's layout box.
     const QString longest = QStringLiteral("寿限無寿限無寿");
     ASSERT_EQ(longest.size(), game::EnlistmentApplication::kMaxName);
-    for (const Route& r : kClosingRoutes) {
+    for (const test::Edge* way : test::sceneWays()) {
+        if (!closing(*way))
+            continue;
         test::Driver d{1, false};
         d.run().playerName = longest;
         d.run().withDuel.kills = INT_MAX;
         d.run().withDuel.hits = INT_MAX;
-        d.jumpTo(r.scene);
+        d.jumpTo(way->from);
         const QRect ok = d.button(okOf(d))->widget()->geometry();
-        for (int click = 0; click < r.clicks; ++click) {
+        for (int click = 0; click < way->okClicks()->clicks; ++click) {
             if (click > 0)
                 d.click(okOf(d));
-            SCOPED_TRACE(std::string(r.scene) + " step " + std::to_string(sceneOf(d).step));
+            SCOPED_TRACE(way->from.toStdString() + " step " + std::to_string(sceneOf(d).step));
             for (const char* name : {"Label1", "Label2", "Label3"}) {
                 auto* label = static_cast<QLabel*>(d.label(name)->widget());
                 EXPECT_EQ(label->heightForWidth(label->width()), label->heightForWidth(QWIDGETSIZE_MAX))

@@ -4,8 +4,10 @@
 // Checks over every scene's script as data: where it leads, which steps can play, what it names, and
 // whether its texts fit their labels.
 #include "driver.h"
+#include "graph.h"
 
 #include "enlistment/enlistment_application.h"
+#include "game/screen_table.h"
 #include "scenes/scene_player.h"
 
 #include <QFile>
@@ -16,27 +18,29 @@
 
 namespace {
 
-// The scene screens as the screen graph has them.
+// How each scene numbers its steps: where its load step leaves `step` (nothing: as it was), and the step
+// that shows the next screen. Where that leads, and in how many clicks, is the screen graph's.
 struct Node {
     const char* scene;
-    std::optional<int> start; // `step` set by the load step
+    std::optional<int> start;
     int last;
-    QStringList next; // the screens the last step may show
 };
 
-const Node kGraph[] = {
-    {"talk", std::nullopt, 11, {"game"}},
-    {"talk2", std::nullopt, 27, {"Form7"}},
-    {"gaov2", std::nullopt, 6, {"Form2"}},
-    {"talk3", 0, 18, {"game2"}},
-    {"Form8", 0, 18, {"mission2"}},
-    {"mission2", 0, 25, {"game3"}},
-    {"talk4", 1, 45, {"lasbos"}},
-    {"dasshutsu", 1, 14, {"boom"}},
-    {"ending", std::nullopt, 14, {"clear", "ending2"}},
-    {"ending2", std::nullopt, 22, {"Form2"}},
-    {"clear", 14, 31, {"endroll"}},
+const Node kNumbering[] = {
+    {"talk", std::nullopt, 11},    {"talk2", std::nullopt, 27}, {"gaov2", std::nullopt, 6}, {"talk3", 0, 18},
+    {"Form8", 0, 18},              {"mission2", 0, 25},         {"talk4", 1, 45},           {"dasshutsu", 1, 14},
+    {"ending", std::nullopt, 14},  {"ending2", std::nullopt, 22}, {"clear", 14, 31},
 };
+
+// The graph's ways out of a scene.
+std::vector<const test::Edge*> waysFrom(const QString& scene)
+{
+    std::vector<const test::Edge*> out;
+    for (const test::Edge* way : test::sceneWays())
+        if (way->from == scene)
+            out.push_back(way);
+    return out;
+}
 
 QSet<QString> manifest()
 {
@@ -53,7 +57,7 @@ QSet<QString> manifest()
 template <class F> int forEachScene(F&& check)
 {
     int scenes = 0;
-    for (const Node& n : kGraph) {
+    for (const Node& n : kNumbering) {
         test::Driver d{1, false};
         auto* s = dynamic_cast<scene::Scene*>(d.game().screen(n.scene));
         if (!s)
@@ -68,25 +72,34 @@ template <class F> int forEachScene(F&& check)
 
 TEST(SceneData, EachLastStepLeadsWhereTheScreenGraphSays)
 {
-    const int scenes = forEachScene([](test::Driver& d, const Node& n, scene::Scene& s) {
+    const int scenes = forEachScene([](test::Driver&, const Node& n, scene::Scene& s) {
         const scene::Script& script = s.script();
         EXPECT_EQ(script.start, n.start);
         EXPECT_EQ(script.last, n.last);
-        const QString next = game::screenEntry(script.exit.next(s)).name;
-        EXPECT_TRUE(n.next.contains(next)) << next.toStdString();
+        QStringList next;
+        for (const test::Edge* way : waysFrom(n.scene))
+            next << way->to;
+        const QString shown = game::screenEntry(script.exit.next(s)).name;
+        EXPECT_TRUE(next.contains(shown)) << shown.toStdString();
         EXPECT_EQ(script.find(n.last), nullptr) << "the last step only shows the next screen";
     });
-    EXPECT_GE(scenes, 6);
+    EXPECT_EQ(scenes, int(std::size(kNumbering)));
+    QSet<QString> numbered;
+    for (const Node& n : kNumbering)
+        numbered << n.scene;
+    for (const test::Edge* way : test::sceneWays())
+        EXPECT_TRUE(numbered.contains(way->from)) << way->from.toStdString();
 }
 
 TEST(SceneData, EveryStepOfAScriptCanPlay)
 {
     // Walks the clicks as the player does: a step inside a skipped range, or past the last, never plays.
-    forEachScene([](test::Driver&, const Node&, scene::Scene& s) {
+    forEachScene([](test::Driver&, const Node& n, scene::Scene& s) {
         const scene::Script& script = s.script();
         QSet<int> played;
         int step = script.start.value_or(0);
-        while (++step < script.last) {
+        int clicks = 0;
+        while (++clicks, ++step < script.last) {
             const scene::Step* st = script.find(step);
             if (!st)
                 continue;
@@ -96,6 +109,8 @@ TEST(SceneData, EveryStepOfAScriptCanPlay)
                     step += a.amount;
         }
         EXPECT_EQ(step, script.last) << "a skip must not jump over the last step";
+        for (const test::Edge* way : waysFrom(n.scene))
+            EXPECT_EQ(clicks, way->okClicks()->clicks) << "the clicks the graph gives to " << way->to.toStdString();
         int previous = 0;
         for (const scene::Step& st : script.steps) {
             EXPECT_TRUE(played.contains(st.number)) << "step " << st.number << " never plays";

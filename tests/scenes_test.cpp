@@ -4,14 +4,16 @@
 // The scene player, played through real clicks on OK: the route of every scene, then the exam and mission
 // scenes in detail (the closing scenes have their own tests).
 #include "driver.h"
-#include "scenes_common.h"
+#include "scene_play.h"
 
 #include "enlistment/enlistment_application.h"
 #include "scenes/cast.h"
 #include "scenes/scene_player.h"
 
 #include <QLabel>
+#include <QSet>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -19,20 +21,21 @@ using namespace scenetest;
 
 TEST(ScenePlayer, EachSceneLeavesOnItsLastClickForTheNextScreen)
 {
-    for (const Route& r : allRoutes()) {
-        SCOPED_TRACE(r.trace());
+    for (const test::Edge* way : test::sceneWays()) {
+        SCOPED_TRACE(trace(*way));
+        const test::OkClicks& ok = *way->okClicks();
         test::Driver d{1, false};
-        arrive(d, r);
+        arrive(d, *way);
         std::vector<int> steps;
-        for (int click = 1; click < r.clicks; ++click) {
+        for (int click = 1; click < ok.clicks; ++click) {
             d.click(okOf(d));
-            ASSERT_EQ(d.currentName(), r.scene) << "click " << click;
-            if (steps.size() < r.steps.size())
+            ASSERT_EQ(d.currentName(), way->from) << "click " << click;
+            if (steps.size() < ok.steps.size())
                 steps.push_back(sceneOf(d).step);
         }
-        EXPECT_EQ(steps, r.steps);
+        EXPECT_EQ(steps, ok.steps);
         d.click(okOf(d));
-        EXPECT_EQ(d.loadedNames(), QStringList{r.next});
+        EXPECT_EQ(d.loadedNames(), QStringList{way->to});
     }
 }
 
@@ -40,10 +43,10 @@ TEST(ScenePlayer, EveryClickBeforeTheLastChangesWhatTheSceneShows)
 {
     // A click on a step number with no step would leave the screen as it was (talk2 has no step 3, clear
     // none from 16 to 18).
-    for (const Route& r : allRoutes()) {
-        SCOPED_TRACE(r.trace());
+    for (const test::Edge* way : test::sceneWays()) {
+        SCOPED_TRACE(trace(*way));
         test::Driver d{1, false};
-        arrive(d, r);
+        arrive(d, *way);
         auto shown = [&] {
             QStringList s{d.caption("Label1"), d.caption("Label2"), d.caption("Label3")};
             for (const auto& c : d.current().controls())
@@ -51,7 +54,7 @@ TEST(ScenePlayer, EveryClickBeforeTheLastChangesWhatTheSceneShows)
                     s << (im->visible() ? im->name() + ":" + im->picture().name : QString());
             return s;
         };
-        for (int click = 1; click < r.clicks; ++click) {
+        for (int click = 1; click < way->okClicks()->clicks; ++click) {
             const QStringList before = shown();
             d.click(okOf(d));
             EXPECT_NE(shown(), before) << "click " << click;
@@ -85,40 +88,43 @@ TEST(ScenePlayer, OpensOnTheLocationHeadingWithBothSlotsHidden)
 
 TEST(ScenePlayer, TheLeftSlotHoldsTheFacePickedOnTheApplicationOrTheFirstFace)
 {
-    const struct {
-        int face;
-        const char* picture;
-    } faces[] = {{0, "faces/face1.gif"}, {1, "faces/face2.gif"}, {2, "faces/face3.gif"}};
-    for (const Route& r : kBriefingRoutes) {
-        for (const auto& f : faces) {
-            SCOPED_TRACE(std::string(r.scene) + " face " + std::to_string(f.face));
+    // Each scene's first step with the player's face on view.
+    const std::map<QString, int> faceOnView = {{"talk", 1},  {"talk2", 1},     {"gaov2", 1},  {"talk3", 1},
+                                               {"Form8", 4}, {"mission2", 1},  {"talk4", 2},  {"dasshutsu", 1},
+                                               {"ending", 7}, {"ending2", 3},  {"clear", 20}};
+    QSet<QString> scenes;
+    for (const test::Edge* way : test::sceneWays()) {
+        if (scenes.contains(way->from))
+            continue;
+        scenes << way->from;
+        ASSERT_TRUE(faceOnView.contains(way->from)) << way->from.toStdString();
+        for (int face = -1; face <= 2; ++face) { // -1: no face picked, the run's face stays at its start
+            SCOPED_TRACE(way->from.toStdString() + " face " + std::to_string(face));
             test::Driver d{1, false};
-            d.run().face = f.face;
-            d.jumpTo(r.scene);
-            EXPECT_EQ(pictureIn(d, "Image1"), f.picture);
-            EXPECT_EQ(d.image("Image1")->width(), d.image(QString("Image%1").arg(6 + f.face))->width());
+            if (face >= 0)
+                d.run().face = face;
+            d.jumpTo(way->from);
+            const int shown = face < 0 ? 0 : face;
+            const QString picture = QString("faces/face%1.gif").arg(shown + 1);
+            const QString stock = QString("Image%1").arg(6 + shown);
+            EXPECT_EQ(pictureIn(d, "Image1"), picture) << "given by the load step";
+            EXPECT_EQ(d.image("Image1")->width(), d.image(stock)->width());
+            playTo(d, faceOnView.at(way->from));
+            EXPECT_TRUE(d.visible("Image1"));
+            EXPECT_EQ(pictureIn(d, "Image1"), picture);
+            EXPECT_EQ(d.image("Image1")->width(), d.image(stock)->width());
         }
-        test::Driver none{1, false}; // no face picked: the face is still the first
-        none.jumpTo(r.scene);
-        EXPECT_EQ(pictureIn(none, "Image1"), "faces/face1.gif") << r.scene;
     }
+    EXPECT_EQ(scenes.size(), faceOnView.size());
 }
 
-// Who is on the stage after a step: the speaker label, and each slot's picture or "" while hidden
-// ("face" is the player's face).
-struct Beat {
-    const char* scene;
-    int step;
-    QString speaker;
-    QString left, right;
-};
-
+// Who is on the stage after a step (the player's face is the second).
 const QString kName = QStringLiteral("太郎");
 const QString kFace = QStringLiteral("faces/face2.gif");
 const QString A = "portraits/examiner_a.gif", B = "portraits/examiner_b.gif", I = "portraits/instructor.gif",
               P = "portraits/partner.gif", C = "portraits/coach.gif", F = "portraits/friend.gif";
 
-const Beat kBeats[] = {
+const std::vector<Beat> kBeats = {
     {"talk", 1, "試験官A", kFace, A},
     {"talk", 8, "試験官B", kFace, B},
     {"talk", 10, kName, kFace, B},
@@ -150,20 +156,7 @@ const Beat kBeats[] = {
     {"mission2", 24, kName, kFace, C},
 };
 
-TEST(ScenePlayer, SpeakerAndPortraitsFollowTheScript)
-{
-    for (const Beat& b : kBeats) {
-        SCOPED_TRACE(std::string(b.scene) + " step " + std::to_string(b.step));
-        test::Driver d{1, false};
-        d.run().playerName = kName;
-        d.run().face = 1;
-        d.jumpTo(b.scene);
-        playTo(d, b.step);
-        EXPECT_EQ(d.caption("Label1"), b.speaker);
-        EXPECT_EQ(d.visible("Image1") ? pictureIn(d, "Image1") : QString(), b.left);
-        EXPECT_EQ(d.visible("Image2") ? pictureIn(d, "Image2") : QString(), b.right);
-    }
-}
+TEST(ScenePlayer, SpeakerAndPortraitsFollowTheScript) { expectBeats(kBeats, kName, 1); }
 
 TEST(ScenePlayer, Form8MovesFromTheSchoolToTheDormitoryAndStaysThere)
 {

@@ -7,12 +7,8 @@
 // GAME_STORM_GAMES and GAME_STORM_EVENTS make the run longer; GAME_STORM_SEED picks another storm.
 #include "driver.h"
 
-#include "enlistment/enlistment_application.h"
+#include "game/screen_table.h"
 #include "runtime/twips.h"
-#include "stages/balloon_range.h"
-#include "stages/field_battle.h"
-#include "stages/gunfight.h"
-#include "stages/boss_duel.h"
 
 #include <QLabel>
 #include <QRandomGenerator>
@@ -58,11 +54,11 @@ struct Totals {
 
 class Storm {
 public:
-    Storm(quint32 seed, Totals& totals) : rng_(seed), d_(seed), totals_(totals)
+    // Every other game starts from the prologue; the others drop into each screen in turn, the prologue
+    // too, with the shared values a run could have left there, so that every screen meets the storm.
+    Storm(quint32 seed, int index, Totals& totals) : rng_(seed), d_(seed), totals_(totals)
     {
-        // Half the games start from the prologue; the others drop into a screen deeper in the game with
-        // the shared values a run could have left there, so every screen meets the storm.
-        if (rng_.bounded(2) == 1) {
+        if (index % 2 == 1) {
             d_.run().playerName = hostileNames().at(rng_.bounded(hostileNames().size()));
             d_.run().face = rng_.bounded(3);
             d_.run().checkpoint = static_cast<game::Checkpoint>(rng_.bounded(3));
@@ -72,8 +68,7 @@ public:
             d_.run().withGunfight.hits = rng_.bounded(30);
             d_.run().withDuel.kills = rng_.bounded(60);
             d_.run().withDuel.hits = rng_.bounded(30);
-            const auto& screens = d_.game().screens();
-            d_.jumpTo(screens[rng_.bounded(int(screens.size()))]->name());
+            d_.jumpTo(game::kScreens[std::size_t(index / 2) % game::kScreens.size()].name);
         }
         for (const QString& n : hostileNames())
             d_.platform().answers.push_back(n);
@@ -184,7 +179,7 @@ TEST(Storm, RandomInputNeverBreaksTheGame)
     Totals totals;
     for (int g = 0; g < games; ++g) {
         SCOPED_TRACE("storm game " + std::to_string(g) + " seed " + std::to_string(seed + g));
-        Storm(seed + g, totals).run(events);
+        Storm(seed + g, g, totals).run(events);
         ++totals.games;
         if (HasFailure())
             break;
@@ -194,6 +189,9 @@ TEST(Storm, RandomInputNeverBreaksTheGame)
     std::cout << "storm: " << totals.games << " games, " << totals.events << " events, " << totals.ended
               << " games ended by the player; screens reached (" << reached.size()
               << "): " << reached.join(' ').toStdString() << std::endl;
+    if (games >= 2 * int(game::kScreens.size()))
+        for (const game::ScreenEntry& e : game::kScreens)
+            EXPECT_TRUE(totals.screens.contains(e.name)) << e.name << " never met the storm";
 }
 
 } // namespace

@@ -3,8 +3,7 @@
 
 #include "graph.h"
 
-#include "stages/balloon_range.h"
-#include "stages/boss_duel.h"
+#include "scenes/scene_player.h"
 
 #include <gtest/gtest.h>
 
@@ -15,12 +14,6 @@ namespace {
 using game::Checkpoint;
 
 using Take = std::function<void(Playthrough&)>;
-
-// A scene's OK, clicked until the next screen shows: the graph gives the number of clicks.
-Take scene(int clicks)
-{
-    return [clicks](Playthrough& p) { EXPECT_EQ(p.clickThroughScene(), clicks) << "OK clicks"; };
-}
 
 Take press(const char* control)
 {
@@ -45,33 +38,33 @@ std::function<void(Driver&)> record(int kills, int hits)
 const std::vector<Edge>& screenGraph()
 {
     static const std::vector<Edge> edges = {
-        {"Form1", "Command1 (OK), click 5", {}, scene(5), "start"},
+        {"Form1", "Command1 (OK), click 5", {}, OkClicks{5}, "start"},
         {"start", "Command1 (開始)", {}, press("Command1"), "Form3"},
         {"start", "Command2 (やめる)", {}, press("Command2"), ""},
         {"Form3", "Command4 (完了)", {}, press("Command4"), "talk"},
-        {"talk", "Command1 (OK), click 11", checkpointAt(Checkpoint::Endgame), scene(11), "game", Checkpoint::Exam},
+        {"talk", "Command1 (OK), click 11", checkpointAt(Checkpoint::Endgame), OkClicks{11, {1, 2, 3}}, "game", Checkpoint::Exam},
         {"game", "Command1 after the exam, failed", {}, [](Playthrough& p) { p.failExam(); }, "gaov2"},
         {"game", "Command1 after the exam, passed", {}, [](Playthrough& p) { p.passExam(); }, "talk2"},
-        {"gaov2", "command1 (OK), click 6", {}, scene(6), "Form2"},
-        {"talk2", "command1 (OK), click 26", {}, scene(26), "Form7"},
+        {"gaov2", "command1 (OK), click 6", {}, OkClicks{6, {1, 2, 3}}, "Form2"},
+        {"talk2", "command1 (OK), click 26", {}, OkClicks{26, {1, 3, 4, 5}}, "Form7"}, // step 2 skips one
         {"Form7", "Command3 (完了)", {}, press("Command3"), "talk3"},
-        {"talk3", "Command1 (OK), click 18", checkpointAt(Checkpoint::Exam), scene(18), "game2", Checkpoint::FieldBattle},
+        {"talk3", "Command1 (OK), click 18", checkpointAt(Checkpoint::Exam), OkClicks{18, {1, 2, 3}}, "game2", Checkpoint::FieldBattle},
         {"game2", "Label3 (任務終了), the mission won", {}, [](Playthrough& p) { p.winFieldBattle({}); }, "Form8"},
         {"game2", "Label14 (力尽きた・・・), the player's HP gone", {}, [](Playthrough& p) { p.loseFieldBattle(); },
          "Form2"},
-        {"Form8", "command1 (OK), click 18", {}, scene(18), "mission2"},
-        {"mission2", "command1 (OK), click 25", checkpointAt(Checkpoint::FieldBattle), scene(25), "game3", Checkpoint::Gunfight},
+        {"Form8", "command1 (OK), click 18", {}, OkClicks{18, {1, 2, 3}}, "mission2"},
+        {"mission2", "command1 (OK), click 25", checkpointAt(Checkpoint::FieldBattle), OkClicks{25, {1, 2, 3}}, "game3", Checkpoint::Gunfight},
         {"game3", "Command2 (OK), click 17, the stage won", {}, [](Playthrough& p) { p.winGunfight(); }, "talk4"},
         {"game3", "Command3 (OK), the player's HP gone", {}, [](Playthrough& p) { p.loseGunfight(); }, "Form2"},
-        {"talk4", "Command1 (OK), click 44", {}, scene(44), "lasbos"},
+        {"talk4", "Command1 (OK), click 44", {}, OkClicks{44, {2, 3, 4}}, "lasbos"},
         {"lasbos", "Command2 (Win)", checkpointAt(Checkpoint::Gunfight), [](Playthrough& p) { p.winDuel(); }, "dasshutsu", Checkpoint::Endgame},
         {"lasbos", "Command3 (OK), the duel lost", checkpointAt(Checkpoint::Gunfight), [](Playthrough& p) { p.loseDuel(); }, "Form2", Checkpoint::Endgame},
-        {"dasshutsu", "command1 (OK), click 13", {}, scene(13), "boom"},
+        {"dasshutsu", "command1 (OK), click 13", {}, OkClicks{13, {2, 3, 4}}, "boom"},
         {"boom", "Timer1, the end of the explosion", {}, [](Playthrough& p) { p.watchExplosion(); }, "ending"},
-        {"ending", "command1 (OK), click 14, mero3 - dame3 above 27", record(30, 2), scene(14), "clear"},
-        {"ending", "command1 (OK), click 14, mero3 - dame3 at 27", record(30, 3), scene(14), "ending2"},
-        {"ending2", "command1 (OK), click 22", {}, scene(22), "Form2"},
-        {"clear", "command1 (OK), click 14", {}, scene(14), "endroll"},
+        {"ending", "command1 (OK), click 14, kills - hits above 27", record(30, 2), OkClicks{14, {1, 2, 3}}, "clear"},
+        {"ending", "command1 (OK), click 14, kills - hits at 27", record(30, 3), OkClicks{14, {1, 2, 3}}, "ending2"},
+        {"ending2", "command1 (OK), click 22", {}, OkClicks{22, {1, 2, 3}}, "Form2"},
+        {"clear", "command1 (OK), click 14", {}, OkClicks{14, {18, 19, 20}}, "endroll"}, // step 15 skips to 18
         {"endroll", "Command1 (終わり)", {},
          [](Playthrough& p) {
              p.watchStaffRoll();
@@ -93,12 +86,25 @@ const std::vector<Edge>& screenGraph()
     return edges;
 }
 
+std::vector<const Edge*> sceneWays()
+{
+    Driver d{1, false};
+    std::vector<const Edge*> ways;
+    for (const Edge& e : screenGraph())
+        if (dynamic_cast<scene::Scene*>(d.game().screen(e.from)))
+            ways.push_back(&e);
+    return ways;
+}
+
 void take(Playthrough& p, const Edge& e)
 {
     if (e.arrange)
         e.arrange(p.d);
     p.arriveAt(e.from);
-    e.take(p);
+    if (const OkClicks* ok = e.okClicks())
+        EXPECT_EQ(p.clickThroughScene(), ok->clicks) << "OK clicks";
+    else
+        std::get<Take>(e.way)(p);
 }
 
 } // namespace test
