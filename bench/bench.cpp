@@ -1,24 +1,35 @@
 // SPDX-FileCopyrightText: 2026 The Task Stopper developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Prints the game's speed and memory figures, each next to its floor measured in the same run.
+// Prints the game's speed and memory figures, each beside its floor measured in the same run.
+// Run it on a real X server (or under Xvfb): every time runs to the frame the X server has.
 //
-//   gamebench            all figures (about half a minute: the timer check runs 18.5 s of real time)
-//   gamebench --quick    everything but the real-time timer check
+//   gamebench           all figures (a few minutes)
+//   gamebench --quick   fewer launches, and no real-time explosion
+//
+// What a change does to the pictures on show is checked apart from this, with the art review tool's
+// screenshots of two builds compared pixel by pixel (e.g. `compare -metric AE`).
+#include "driver.h"
+#include "playthrough.h"
+
 #include "app/task_stopper.h"
 #include "runtime/app.h"
 #include "runtime/game.h"
 #include "runtime/screen.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <sys/resource.h>
 #include <vector>
@@ -27,20 +38,54 @@ namespace {
 
 constexpr double kFrameMs = 1000.0 / 60.0;
 
-double median(std::vector<double> v)
+// --- figures
+
+struct Spread {
+    int n = 0;
+    double median = 0, p25 = 0, p75 = 0, p95 = 0, worst = 0;
+};
+
+double rank(const std::vector<double>& sorted, double q) // nearest rank
 {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
+    const size_t i = size_t(std::ceil(q * double(sorted.size())));
+    return sorted[std::clamp<size_t>(i, 1, sorted.size()) - 1];
 }
 
-long peakKib()
+Spread spread(std::vector<double> v)
 {
-    QFile f(QStringLiteral("/proc/self/status"));
+    Spread s;
+    if (v.empty())
+        return s;
+    std::sort(v.begin(), v.end());
+    s.n = int(v.size());
+    s.median = v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+    s.p25 = rank(v, 0.25);
+    s.p75 = rank(v, 0.75);
+    s.p95 = rank(v, 0.95);
+    s.worst = v.back();
+    return s;
+}
+
+// "12.345 (11.9–13.0)": the median and the middle half of the runs.
+QByteArray mid(const Spread& s, int decimals = 1)
+{
+    return QStringLiteral("%1 (%2–%3)")
+        .arg(s.median, 0, 'f', decimals)
+        .arg(s.p25, 0, 'f', decimals)
+        .arg(s.p75, 0, 'f', decimals)
+        .toUtf8();
+}
+
+const char* verdict(bool ok) { return ok ? "ok" : "OVER"; }
+
+long statusKib(const char* field, const QString& pid = QStringLiteral("self"))
+{
+    QFile f(QStringLiteral("/proc/%1/status").arg(pid));
     if (!f.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field))).trimmed().split(' ').first().toLong();
     return -1;
 }
 
@@ -48,136 +93,333 @@ double cpuSeconds()
 {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
-    return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
-// Reports on stdout when the watched window has painted for the first time, then quits.
-class FirstPaint : public QObject {
+// CPU time of every thread of another process so far, in seconds (the scheduler's own count, in ns).
+double processCpuSeconds(qint64 pid)
+{
+    double total = 0;
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    for (const QString& tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile f(tasks.filePath(tid + QStringLiteral("/schedstat")));
+        if (f.open(QIODevice::ReadOnly))
+            total += f.readAll().split(' ').first().toDouble() / 1e9;
+    }
+    return total;
+}
+
+// --- frames
+
+// Lets events run until the window has painted, then waits until the X server has processed everything
+// sent so far (the painted frame among it). On platforms without a server the round trip is a no-op.
+class FrameWatch : public QObject {
 public:
+    explicit FrameWatch(QWidget* w) : window_(w) { w->installEventFilter(this); }
+    ~FrameWatch() override
+    {
+        if (window_)
+            window_->removeEventFilter(this);
+    }
     bool eventFilter(QObject*, QEvent* e) override
     {
-        if (e->type() == QEvent::Paint && !done_) {
-            done_ = true;
-            QTimer::singleShot(0, [] {
-                std::printf("painted\n");
-                std::fflush(stdout);
-                QCoreApplication::exit(0);
-            });
-        }
+        if (e->type() == QEvent::Paint)
+            painted_ = true;
         return false;
+    }
+    bool painted() const { return painted_; }
+
+    // Returns false when no paint came within the limit.
+    bool wait(int limitMs = 2000)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!painted_ && t.elapsed() < limitMs)
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QCoreApplication::processEvents(); // the flush follows the paint within the same update
+        QGuiApplication::sync();
+        return painted_;
     }
 
 private:
-    bool done_ = false;
+    QPointer<QWidget> window_;
+    bool painted_ = false;
 };
 
-// --- child processes: each measures one thing about a fresh process
-
-// The bare window is empty; the text window shows the prologue's first line in the same font, which
-// tells what the text alone costs (font set-up and glyph rendering).
-int childStartup(bool bare, bool text = false)
+// The prologue's first line as a bare window would show it: the installed gothic named directly.
+void addTextLine(QWidget& w)
 {
-    int argc = 1;
-    char arg0[] = "gamebench";
-    char* argv[] = {arg0, nullptr};
-    QApplication app(argc, argv);
-    FirstPaint watch;
-    if (bare) {
-        QWidget w;
-        w.setFixedSize(696, 504);
-        w.installEventFilter(&watch);
-        if (text) {
-            QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"), {QStringLiteral("IPAPGothic")});
-            auto* l = new QLabel(QStringLiteral("戦いは今に始まったことではない。"), &w);
-            QFont f(QStringLiteral("ＭＳ Ｐゴシック"));
-            f.setPixelSize(37);
-            f.setBold(true);
-            l->setFont(f);
-            l->setGeometry(104, 72, 529, 65);
-        }
-        w.show();
-        return app.exec();
+    auto* l = new QLabel(QStringLiteral("戦いは今に始まったことではない。"), &w);
+    QFont f(QStringLiteral("IPAPGothic"));
+    f.setPixelSize(37);
+    f.setBold(true);
+    l->setFont(f);
+    l->setGeometry(104, 72, 529, 65);
+}
+
+// --- child processes: each measures one thing about a fresh process.
+
+enum class Subject { Game, Bare, Text };
+
+Subject subjectOf(const QByteArray& s)
+{
+    return s == "bare" ? Subject::Bare : s == "text" ? Subject::Text : Subject::Game;
+}
+
+// Shows the subject's first window; for the game, through the game's own start-up.
+struct Shown {
+    std::unique_ptr<QWidget> bare;
+    std::unique_ptr<game::TaskStopper> game;
+    QWidget* window = nullptr;
+};
+
+Shown showSubject(QApplication& app, Subject subject)
+{
+    Shown s;
+    if (subject == Subject::Game) {
+        rt::setUpApplication(app);
+        s.game = std::make_unique<game::TaskStopper>(rt::Game::Options{});
+        s.game->start();
+        s.window = s.game->runtime().screen(QStringLiteral("Form1"))->window();
+    } else {
+        s.bare = std::make_unique<QWidget>();
+        s.bare->setFixedSize(696, 504);
+        if (subject == Subject::Text)
+            addTextLine(*s.bare);
+        s.bare->show();
+        s.window = s.bare.get();
     }
-    rt::setUpApplication(app);
-    game::TaskStopper whole({});
-    whole.start();
-    whole.runtime().screen(QStringLiteral("Form1"))->window()->installEventFilter(&watch);
+    return s;
+}
+
+// Start-up: prints the CPU seconds spent once the first frame is on the X server, and quits.
+int childStartup(QApplication& app, Subject subject)
+{
+    Shown s = showSubject(app, subject);
+    FrameWatch watch(s.window);
+    watch.wait(10000);
+    std::printf("%.6f\n", cpuSeconds());
+    std::fflush(stdout);
+    return 0;
+}
+
+// Idle: shows the first window, says "ready" once it is on the X server, then runs until killed.
+int childIdle(QApplication& app, Subject subject)
+{
+    Shown s = showSubject(app, subject);
+    FrameWatch(s.window).wait(10000);
+    std::printf("ready\n");
+    std::fflush(stdout);
     return app.exec();
 }
 
-// Idle CPU over two seconds on a screen without timers, and the peak memory of a whole pass over every
-// screen; prints "<cpu seconds> <peak KiB>".
-int childIdleAndMemory(bool bare)
+// Memory: the game plays the winning route through real clicks and keys, every screen painted, then
+// goes back to the prologue; the bare window just shows. Prints "<peak KiB> <resident KiB at the end>".
+int childRoute(QApplication& app, Subject subject)
 {
-    int argc = 1;
-    char arg0[] = "gamebench";
-    char* argv[] = {arg0, nullptr};
-    QApplication app(argc, argv);
-    std::unique_ptr<QWidget> w;
-    std::unique_ptr<game::TaskStopper> whole;
-    rt::Game* game = nullptr;
-    if (bare) {
-        w = std::make_unique<QWidget>();
-        w->setFixedSize(696, 504);
-        w->show();
+    if (subject != Subject::Game) {
+        Shown s = showSubject(app, subject);
+        FrameWatch(s.window).wait(10000);
     } else {
         rt::setUpApplication(app);
-        whole = std::make_unique<game::TaskStopper>(rt::Game::Options{.virtualTime = true});
-        game = &whole->runtime();
-        // Every screen once, pictures decoded and painted, as a full run would.
-        for (rt::Screen* s : game->screens()) {
-            for (rt::Screen* l : game->loadedScreens())
-                game->unload(*l);
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // as the event loop would
-            game->show(*s);
-            s->window()->repaint();
-            QCoreApplication::processEvents();
-        }
-        for (rt::Screen* l : game->loadedScreens())
-            game->unload(*l);
-        whole->start();
+        test::Driver d;
+        test::Playthrough p{d};
+        p.clickThroughScene(); // the prologue
+        p.startGame();
+        p.enlist(QStringLiteral("ユウキ"), 2);
+        p.clickThroughScene();
+        p.passExam();
+        p.clickThroughScene();
+        p.requestEquipment();
+        p.clickThroughScene();
+        p.winFieldBattle({.kills = 3, .hits = 1});
+        p.clickThroughScene();
+        p.steerGunfightTarget(15);
+        p.clickThroughScene();
+        p.winGunfight();
+        p.clickThroughScene();
+        p.winDuel();
+        p.clickThroughScene();
+        p.watchExplosion();
+        p.clickThroughScene();
+        p.clickThroughScene();
+        p.watchStaffRoll();
+        if (p.screen() != QStringLiteral("endroll"))
+            return 1;
+        p.arriveAt(QStringLiteral("Form1")); // as a new game would start, without leaving the process
+        QThread::msleep(200);
+        test::Driver::flush();
     }
-    QCoreApplication::processEvents();
-    QTimer::singleShot(300, [] {
-        const double before = cpuSeconds();
-        QTimer::singleShot(2000, [before] {
-            std::printf("%.4f %ld\n", cpuSeconds() - before, peakKib());
-            std::fflush(stdout);
-            QCoreApplication::exit(0);
-        });
-    });
-    return app.exec();
+    std::printf("%ld %ld\n", statusKib("VmHWM:"), statusKib("VmRSS:"));
+    std::fflush(stdout);
+    return 0;
 }
 
-QByteArray runChild(const QString& mode, double* wallMs = nullptr)
+// --- the parent: runs the children and prints the figures
+
+// A fontconfig set-up that knows only DejaVu, as on a system without any Japanese font.
+class DejaVuOnly {
+public:
+    DejaVuOnly()
+    {
+        QFile f(dir_.filePath(QStringLiteral("fonts.conf")));
+        if (!f.open(QIODevice::WriteOnly))
+            return;
+        f.write("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n<fontconfig>\n"
+                "  <dir>/usr/share/fonts/truetype/dejavu</dir>\n  <cachedir>" +
+                dir_.filePath(QStringLiteral("cache")).toUtf8() + "</cachedir>\n</fontconfig>\n");
+        path_ = f.fileName();
+    }
+    const QString& path() const { return path_; }
+
+private:
+    QTemporaryDir dir_;
+    QString path_;
+};
+
+struct Child {
+    QString mode, subject;
+    QString fontconfig; // FONTCONFIG_FILE for the child, or empty
+};
+
+QProcess* startChild(const Child& c)
 {
-    QProcess p;
-    p.setProgram(QCoreApplication::applicationFilePath());
-    p.setArguments({QStringLiteral("--child"), mode});
+    auto* p = new QProcess;
+    p->setProgram(QCoreApplication::applicationFilePath());
+    p->setArguments({QStringLiteral("--child"), c.mode, c.subject});
+    p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    if (!c.fontconfig.isEmpty()) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("FONTCONFIG_FILE"), c.fontconfig);
+        p->setProcessEnvironment(env);
+    }
+    p->start();
+    p->waitForStarted();
+    return p;
+}
+
+QByteArray readLine(QProcess& p, int limitMs)
+{
     QElapsedTimer t;
     t.start();
-    p.start();
-    p.waitForStarted();
-    QByteArray out;
-    while (p.state() != QProcess::NotRunning || p.bytesAvailable()) {
-        p.waitForReadyRead(5000);
-        out += p.readAllStandardOutput();
-        if (out.contains('\n'))
-            break;
-    }
-    if (wallMs)
-        *wallMs = t.nsecsElapsed() / 1e6;
-    p.waitForFinished(10000);
-    return out.trimmed();
+    while (!p.canReadLine() && p.state() != QProcess::NotRunning && t.elapsed() < limitMs)
+        p.waitForReadyRead(100);
+    return p.canReadLine() ? p.readLine().trimmed() : p.readAll().trimmed();
 }
 
-void row(const char* what, double value, double floor, const char* unit)
+// Runs a child to its one line of output; the wall time from start to that line in *wallMs.
+QByteArray runChild(const Child& c, double* wallMs = nullptr, int limitMs = 60000)
 {
-    std::printf("  %-44s %9.3f %-3s floor %9.3f %-3s ratio %6.2f\n", what, value, unit, floor, unit,
-                floor > 0 ? value / floor : 0.0);
+    QElapsedTimer t;
+    t.start();
+    std::unique_ptr<QProcess> p(startChild(c));
+    const QByteArray line = readLine(*p, limitMs);
+    if (wallMs)
+        *wallMs = double(t.nsecsElapsed()) / 1e6;
+    if (!p->waitForFinished(10000))
+        p->kill(), p->waitForFinished();
+    return line;
 }
 
-// --- in-process measurements
+struct Subjects {
+    QString fontconfig; // the DejaVu-only set-up, for the game with its bundled font
+};
+
+void benchStartup(const Subjects& subjects, int launches)
+{
+    const std::vector<std::pair<const char*, Child>> kinds = {
+        {"bare window", {"startup", "bare", {}}},
+        {"bare window, one line in IPAPGothic named directly", {"startup", "text", {}}},
+        {"game: the prologue", {"startup", "game", {}}},
+        {"game, no Japanese font installed (DejaVu only)", {"startup", "game", subjects.fontconfig}},
+    };
+    std::vector<std::vector<double>> wall(kinds.size()), cpu(kinds.size());
+    for (const auto& k : kinds) // warm the caches (files, fontconfig) before the first measured launch
+        runChild(k.second);
+    for (int i = 0; i < launches; ++i) { // interleaved, so that the machine's load falls on all alike
+        for (size_t k = 0; k < kinds.size(); ++k) {
+            double ms = 0;
+            const QByteArray out = runChild(kinds[k].second, &ms);
+            wall[k].push_back(ms);
+            cpu[k].push_back(out.toDouble() * 1000);
+        }
+    }
+    std::printf("\nStart-up to the first frame on the X server, %d launches each, interleaved\n"
+                "(median, with the middle half of the launches in brackets):\n",
+                launches);
+    std::printf("  %-52s %-24s %-24s\n", "", "wall ms", "CPU ms");
+    std::vector<Spread> w, c;
+    for (size_t k = 0; k < kinds.size(); ++k) {
+        w.push_back(spread(wall[k]));
+        c.push_back(spread(cpu[k]));
+        std::printf("  %-52s %-24s %-24s\n", kinds[k].first, mid(w[k]).constData(), mid(c[k]).constData());
+    }
+    const double text = w[1].median, textCpu = c[1].median;
+    for (size_t k : {size_t(2), size_t(3)}) {
+        const double rw = w[k].median / text, rc = c[k].median / textCpu;
+        std::printf("  %s, against the one-line window: wall x%.2f (bound 1.25: %s), CPU x%.2f (bound 1.15: %s)\n",
+                    k == 2 ? "game" : "game without a Japanese font", rw, verdict(rw <= 1.25), rc,
+                    verdict(rc <= 1.15));
+    }
+    std::printf("  game against the bare window: wall x%.2f, CPU x%.2f\n", w[2].median / w[0].median,
+                c[2].median / c[0].median);
+}
+
+void benchIdle(int seconds)
+{
+    std::printf("\nIdle CPU on the first window, measured from outside over %d s (every thread):\n", seconds);
+    for (const char* subject : {"bare", "game"}) {
+        std::unique_ptr<QProcess> p(startChild({QStringLiteral("idle"), QString::fromLatin1(subject), {}}));
+        if (readLine(*p, 30000) != "ready") {
+            std::printf("  %s: never ready\n", subject);
+            continue;
+        }
+        QThread::msleep(500); // let start-up settle
+        const double before = processCpuSeconds(p->processId());
+        QThread::sleep(seconds);
+        const double used = processCpuSeconds(p->processId()) - before;
+        p->kill();
+        p->waitForFinished();
+        std::printf("  %-12s %8.3f ms of CPU = %.3f%% of one core\n", subject[0] == 'b' ? "bare window" : "game",
+                    used * 1000, 100 * used / seconds);
+    }
+}
+
+void benchMemory(const Subjects& subjects, int runs)
+{
+    const std::vector<std::pair<const char*, Child>> kinds = {
+        {"bare window", {"route", "bare", {}}},
+        {"game", {"route", "game", {}}},
+        {"game, no Japanese font installed (DejaVu only)", {"route", "game", subjects.fontconfig}},
+    };
+    std::printf("\nMemory: peak over the whole winning route, and resident back on the prologue after it,\n"
+                "%d runs each (median, with the middle half in brackets), MiB:\n",
+                runs);
+    std::vector<Spread> peak, after;
+    for (const auto& k : kinds) {
+        std::vector<double> pk, rs;
+        for (int i = 0; i < runs; ++i) {
+            const QList<QByteArray> out = runChild(k.second, nullptr, 300000).split(' ');
+            if (out.size() != 2)
+                continue;
+            pk.push_back(out[0].toDouble() / 1024);
+            rs.push_back(out[1].toDouble() / 1024);
+        }
+        peak.push_back(spread(pk));
+        after.push_back(spread(rs));
+        std::printf("  %-52s peak %-20s after %-20s\n", k.first, mid(peak.back()).constData(),
+                    mid(after.back()).constData());
+    }
+    for (size_t k : {size_t(1), size_t(2)}) {
+        const double ratio = peak[k].median / peak[0].median;
+        std::printf("  %s: peak %.1f MiB (bound 42: %s) = x%.2f the bare window (bound 1.7: %s), after %.1f MiB "
+                    "(bound 36: %s)\n",
+                    k == 1 ? "game" : "game without a Japanese font", peak[k].median, verdict(peak[k].median <= 42),
+                    ratio, verdict(ratio <= 1.7), after[k].median, verdict(after[k].median <= 36));
+    }
+}
+
+// --- in-process: shows and ticks of every screen, through the real window
 
 void unloadAll(rt::Game& g)
 {
@@ -186,6 +428,13 @@ void unloadAll(rt::Game& g)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+rt::Screen* current(rt::Game& g)
+{
+    const auto loaded = g.loadedScreens();
+    return loaded.size() == 1 ? loaded.front() : nullptr;
+}
+
+// Build, load handler and the first frame on the X server, from nothing loaded.
 double showMs(rt::Game& g, rt::Screen& s)
 {
     unloadAll(g);
@@ -193,62 +442,67 @@ double showMs(rt::Game& g, rt::Screen& s)
     t.start();
     g.show(s);
     if (s.window())
-        s.window()->repaint();
-    QCoreApplication::processEvents();
-    return t.nsecsElapsed() / 1e6;
+        FrameWatch(s.window()).wait();
+    return double(t.nsecsElapsed()) / 1e6;
 }
 
-void benchShows(rt::Game& g)
+void printRow(const QString& screen, const QString& what, const Spread& s)
 {
-    std::printf("\nScreen show (build, load handler, first paint; first show decodes the pictures):\n");
-    // Floor: an empty window of the same size shown and painted.
-    std::vector<double> floors;
-    for (int i = 0; i < 20; ++i) {
+    std::printf("  %-10s %-8s median %6.2f  p95 %6.2f  worst %6.2f ms  %s\n", qPrintable(screen), qPrintable(what),
+                s.median, s.p95, s.worst, verdict(s.median < kFrameMs && s.p95 < kFrameMs));
+}
+
+void benchShows(rt::Game& g, int shows)
+{
+    std::printf("\nScreen show (build, load handler, pictures decoded, first frame on the X server),\n"
+                "%d shows of each from nothing loaded:\n",
+                shows);
+    std::vector<double> floor;
+    for (int i = 0; i < shows; ++i) {
         QElapsedTimer t;
         t.start();
-        auto* w = new QWidget;
+        auto w = std::make_unique<QWidget>();
         w->setFixedSize(640, 480);
         w->show();
-        w->repaint();
-        QCoreApplication::processEvents();
-        floors.push_back(t.nsecsElapsed() / 1e6);
-        delete w;
+        FrameWatch(w.get()).wait();
+        floor.push_back(double(t.nsecsElapsed()) / 1e6);
     }
-    const double floor = median(floors);
-    double slowest = 0;
-    QString slowestName;
+    printRow(QStringLiteral("(empty)"), QStringLiteral("window"), spread(floor));
+    int over = 0;
     for (rt::Screen* s : g.screens()) {
-        const double cold = showMs(g, *s);
-        std::vector<double> warm;
-        for (int i = 0; i < 10; ++i)
-            warm.push_back(showMs(g, *s));
-        std::printf("  %-10s first %7.3f ms  again %7.3f ms  (empty window %6.3f ms)\n", qPrintable(s->name()),
-                    cold, median(warm), floor);
-        if (cold > slowest)
-            slowest = cold, slowestName = s->name();
+        std::vector<double> ms;
+        for (int i = 0; i < shows; ++i)
+            ms.push_back(showMs(g, *s));
+        const Spread sp = spread(ms);
+        printRow(s->name(), QStringLiteral("show"), sp);
+        over += !(sp.median < kFrameMs && sp.p95 < kFrameMs);
     }
-    std::printf("  slowest: %s, %.3f ms = %.1f%% of a 60 Hz frame\n", qPrintable(slowestName), slowest,
-                100 * slowest / kFrameMs);
+    std::printf("  screens over a 60 Hz frame (%.1f ms) at the median or p95: %d\n", kFrameMs, over);
     unloadAll(g);
 }
 
-void benchTicks(rt::Game& g)
+// One tick: the handler and the frame it paints through the window on the X server. A tick that leads to
+// another screen includes that screen's show.
+void benchTicks(rt::Game& g, int ticks)
 {
-    std::printf("\nOne tick (handler and a paint of the whole window), every timer of every screen, 200 ticks each:\n");
+    std::printf("\nOne tick (handler, then its frame painted through the window onto the X server),\n"
+                "%d ticks of every timer of every screen:\n",
+                ticks);
+    int over = 0;
     for (rt::Screen* s : g.screens()) {
         unloadAll(g);
         g.show(*s);
         if (!s->loaded() || s->timers().empty())
             continue;
+        FrameWatch(s->window()).wait();
         QStringList names;
         for (const auto& t : s->timers())
             names << t->name();
         for (const QString& name : names) {
             std::vector<double> costs;
-            for (int i = 0; i < 200; ++i) {
+            for (int i = 0; i < ticks; ++i) {
                 if (!s->loaded()) {
-                    unloadAll(g);
-                    g.show(*s);
+                    showMs(g, *s);
                 }
                 rt::Timer* t = s->findTimer(name);
                 if (!t)
@@ -257,32 +511,38 @@ void benchTicks(rt::Game& g)
                 QElapsedTimer e;
                 e.start();
                 t->fire();
-                if (s->loaded() && s->window())
-                    s->window()->grab(); // paints the whole window, an upper bound for the tick's repaint
-                costs.push_back(e.nsecsElapsed() / 1e6);
+                rt::Screen* now = current(g);
+                if (now && now != s && now->window())
+                    FrameWatch(now->window()).wait(); // the tick went on to another screen
+                else {
+                    QCoreApplication::processEvents();
+                    QGuiApplication::sync();
+                }
+                costs.push_back(double(e.nsecsElapsed()) / 1e6);
             }
             if (costs.empty())
                 continue;
-            const double worst = *std::max_element(costs.begin(), costs.end());
-            std::printf("  %-10s %-8s median %7.3f ms  worst %7.3f ms  (%.1f%% of a frame)\n", qPrintable(s->name()),
-                        qPrintable(name), median(costs), worst, 100 * worst / kFrameMs);
+            const Spread sp = spread(costs);
+            printRow(s->name(), name, sp);
+            over += !(sp.median < kFrameMs && sp.p95 < kFrameMs);
         }
     }
+    std::printf("  timers over a 60 Hz frame at the median or p95: %d\n", over);
     unloadAll(g);
 }
 
 void benchTimerAccuracy()
 {
-    std::printf("\nTimer accuracy: the explosion's 185 ticks of 100 ms in real time:\n");
     game::TaskStopper whole({});
     rt::Game& g = whole.runtime();
     rt::Screen* boom = g.screen(QStringLiteral("boom"));
     rt::Screen* ending = g.screen(QStringLiteral("ending"));
-    if (!boom || !ending)
-        return;
     QElapsedTimer t;
     t.start();
     g.show(*boom);
+    std::vector<qint64> at;
+    for (QTimer* timer : boom->window()->findChildren<QTimer*>())
+        QObject::connect(timer, &QTimer::timeout, [&] { at.push_back(t.nsecsElapsed()); });
     QEventLoop loop;
     QTimer poll;
     poll.setTimerType(Qt::PreciseTimer);
@@ -292,13 +552,21 @@ void benchTimerAccuracy()
     });
     poll.start(2);
     loop.exec();
-    const double ms = t.nsecsElapsed() / 1e6;
-    if (!ending->loaded()) {
-        std::printf("  the explosion did not reach the assessment within 30 s\n");
+    const double ms = double(t.nsecsElapsed()) / 1e6;
+    if (!ending->loaded() || at.size() < 2) {
+        std::printf("\n  the explosion did not reach the assessment within 30 s\n");
         return;
     }
-    row("185 ticks", ms, 18500, "ms");
-    std::printf("  drift %.3f%%\n", 100 * (ms - 18500) / 18500);
+    std::vector<double> gaps;
+    for (size_t i = 1; i < at.size(); ++i)
+        gaps.push_back(double(at[i] - at[i - 1]) / 1e6);
+    const Spread s = spread(gaps);
+    const double planned = 100.0 * double(at.size());
+    std::printf("\nThe explosion's 100 ms timer in real time, %zu ticks:\n", at.size());
+    std::printf("  tick to tick: median %.3f ms, p95 %.3f ms, worst %.3f ms, best %.3f ms\n", s.median, s.p95,
+                s.worst, *std::min_element(gaps.begin(), gaps.end()));
+    std::printf("  from the show to the assessment: %.1f ms for %.0f ms of ticks, drift %.3f%%\n", ms, planned,
+                100 * (ms - planned) / planned);
     unloadAll(g);
 }
 
@@ -308,44 +576,31 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (argc == 3 && QByteArray(argv[1]) == "--child") {
-        const QByteArray mode = argv[2];
-        if (mode.startsWith("startup-"))
-            return childStartup(mode != "startup-game", mode == "startup-text");
-        return childIdleAndMemory(mode == "idle-bare");
-    }
-    const bool quick = argc > 1 && QByteArray(argv[1]) == "--quick";
-
     QApplication app(argc, argv);
-    std::printf("Platform: %s\n", qPrintable(QGuiApplication::platformName()));
-
-    std::printf("\nStart-up to the first painted window (median of 11 launches):\n");
-    std::vector<double> game, bare, text;
-    for (int i = 0; i < 11; ++i) {
-        double ms = 0;
-        runChild(QStringLiteral("startup-game"), &ms);
-        game.push_back(ms);
-        runChild(QStringLiteral("startup-bare"), &ms);
-        bare.push_back(ms);
-        runChild(QStringLiteral("startup-text"), &ms);
-        text.push_back(ms);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() == 4 && args[1] == QStringLiteral("--child")) {
+        const Subject subject = subjectOf(args[3].toLatin1());
+        if (args[2] == QStringLiteral("startup"))
+            return childStartup(app, subject);
+        if (args[2] == QStringLiteral("idle"))
+            return childIdle(app, subject);
+        return childRoute(app, subject);
     }
-    row("prologue window vs bare Qt window", median(game), median(bare), "ms");
-    row("prologue window vs bare window with one line", median(game), median(text), "ms");
+    const bool quick = args.contains(QStringLiteral("--quick"));
 
-    std::printf("\nIdle CPU over 2 s on the prologue, and peak memory after showing every screen:\n");
-    const QList<QByteArray> g = runChild(QStringLiteral("idle-game")).split(' ');
-    const QList<QByteArray> b = runChild(QStringLiteral("idle-bare")).split(' ');
-    if (g.size() == 2 && b.size() == 2) {
-        row("idle CPU seconds", g[0].toDouble(), b[0].toDouble(), "s");
-        row("peak memory", g[1].toDouble() / 1024, b[1].toDouble() / 1024, "MiB");
-    }
+    std::printf("Platform: %s%s\n", qPrintable(QGuiApplication::platformName()),
+                QGuiApplication::platformName() == QStringLiteral("xcb") ? "" : " (no X server: frames are not sent)");
+    DejaVuOnly dejavu;
+    const Subjects subjects{dejavu.path()};
+    benchStartup(subjects, quick ? 7 : 21);
+    benchIdle(quick ? 2 : 5);
+    benchMemory(subjects, quick ? 1 : 3);
 
     rt::setUpApplication(app);
     {
         game::TaskStopper whole(rt::Game::Options{.virtualTime = true});
-        benchShows(whole.runtime());
-        benchTicks(whole.runtime());
+        benchShows(whole.runtime(), quick ? 5 : 11);
+        benchTicks(whole.runtime(), quick ? 60 : 200);
     }
     if (!quick)
         benchTimerAccuracy();
