@@ -9,6 +9,7 @@
 
 #include <QFontMetricsF>
 #include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -157,8 +158,8 @@ Picture picture(const QString& name)
     if (name.isEmpty())
         return {};
     auto it = cache.find(name);
-    if (it == cache.end())
-        it = cache.insert(name, QPixmap(QStringLiteral(":/assets/") + name));
+    if (it == cache.end()) // through QImage: QPixmap's own loader would keep a copy in Qt's pixmap cache
+        it = cache.insert(name, QPixmap::fromImage(QImage(QStringLiteral(":/assets/") + name)));
     return {it.value(), name};
 }
 
@@ -169,7 +170,12 @@ void releaseUnusedPictures()
         it = it.value().isDetached() ? cache.erase(it) : std::next(it);
 }
 
-void Image::releasePicture() { picture_.pixmap = QPixmap(); }
+void Image::releasePicture()
+{
+    picture_.pixmap = QPixmap();
+    if (auto* w = static_cast<ImageWidget*>(widget_.data())) // hidden already, deleted later
+        w->setPixmap(QPixmap(), stretch_);
+}
 
 Control::~Control() = default;
 

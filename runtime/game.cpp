@@ -28,7 +28,6 @@ void Game::show(Screen& s)
     if (ended_)
         return;
     if (!s.loaded()) {
-        releaseUnusedPictures(); // what screens unloaded earlier held, their windows gone by now
         s.build();
         unloadAllBut(s);
         s.dispatch([&s] { s.onLoad(); });
@@ -49,12 +48,15 @@ void Game::unloadAllBut(Screen& keep)
     for (Screen* s : order_)
         if (s != &keep && s->loaded())
             s->destroy();
+    releaseUnusedPictures(); // those only the screens left held
 }
 
 void Game::unload(Screen& s)
 {
-    if (s.loaded())
-        s.destroy();
+    if (!s.loaded())
+        return;
+    s.destroy();
+    releaseUnusedPictures(); // those only this screen held
 }
 
 void Game::end()

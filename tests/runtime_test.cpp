@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -139,6 +140,23 @@ TEST_F(Runtime, ImagesTakeThePictureSizeUnlessStretched)
     EXPECT_EQ(p.Target->picture(), p.Stretched->picture());
 }
 
+TEST_F(Runtime, LeavingAScreenLetsGoAtOnceOfPicturesNoOtherLoadedScreenHolds)
+{
+    // Either way its window is only deleted later, once control is back in the event loop.
+    const std::vector<std::pair<const char*, std::function<void()>>> ways = {
+        {"unloaded", [&] { d.game().unload(p); }},
+        {"another screen shown", [&] { d.game().show(*d.game().screen("Form1")); }}, // it shows no face
+    };
+    for (const auto& [way, leave] : ways) {
+        d.jumpTo("probe");
+        const qint64 shown = p.Natural->picture().pixmap.cacheKey();
+        leave();
+        EXPECT_TRUE(p.Natural->picture().isNull()) << way;
+        EXPECT_EQ(p.Natural->picture().name, "faces/face1.gif") << way << ": the name stays readable";
+        EXPECT_NE(rt::picture("faces/face1.gif").pixmap.cacheKey(), shown) << way << ": a decoded copy was kept";
+    }
+}
+
 TEST_F(Runtime, KeysReachTheScreenOnlyWhileNoButtonHoldsTheFocus)
 {
     ASSERT_TRUE(p.Command1->hasFocus()) << "the first created visible button (listed last) takes the focus";
@@ -230,6 +248,21 @@ TEST_F(Runtime, ClosingTheWindowEndsTheGame)
     EXPECT_TRUE(d.game().loadedScreens().empty());
     d.game().show(p);
     EXPECT_TRUE(d.game().loadedScreens().empty()) << "nothing shows after the end";
+}
+
+TEST(Pictures, AreSharedWhileHeldAndDecodedAnewOnceLetGo)
+{
+    const QString name = "faces/face2.gif";
+    qint64 first = 0;
+    {
+        const rt::Picture held = rt::picture(name);
+        first = held.pixmap.cacheKey();
+        ASSERT_FALSE(held.isNull());
+        rt::releaseUnusedPictures();
+        EXPECT_EQ(rt::picture(name).pixmap.cacheKey(), first) << "while held, one decoded copy is shared";
+    }
+    rt::releaseUnusedPictures();
+    EXPECT_NE(rt::picture(name).pixmap.cacheKey(), first) << "nothing, not even Qt's pixmap cache, kept a copy";
 }
 
 TEST(Twips, ConvertToPixelsFlooringNegativePositions)
