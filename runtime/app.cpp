@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFont>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QStyleFactory>
 
 namespace rt {
@@ -15,9 +17,14 @@ void setUpApplication(QApplication& app)
 {
     QApplication::setApplicationName(QStringLiteral("taskstopper"));
     QGuiApplication::setDesktopFileName(QStringLiteral(GAME_APP_ID)); // the installed .desktop entry
-    QIcon icon; // every window's icon, one drawing per size
-    for (const QString& file : QDir(QStringLiteral(":/icon")).entryList(QDir::Files))
-        icon.addFile(QStringLiteral(":/icon/") + file);
+    // Every window's icon, one drawing per small size (menus take the large ones from the icon theme). Read
+    // as PNG without probing the format, which would first load every installed image plugin.
+    QIcon icon;
+    for (const QString& file : QDir(QStringLiteral(":/icon")).entryList(QDir::Files)) {
+        QImageReader reader(QStringLiteral(":/icon/") + file, "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
     QApplication::setWindowIcon(icon);
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     // The layouts are designed for a Japanese proportional gothic; without a substitution Qt would draw

@@ -173,7 +173,7 @@ TEST(Desktop, MetainfoScreenshotsAreTheCommittedPicturesAtTheirListedSizes)
     EXPECT_EQ(offered, committed);
 }
 
-TEST(Desktop, EveryWindowCarriesTheIconAtEachDrawnSize)
+TEST(Desktop, EveryWindowCarriesTheIconAtEachSmallDrawnSize)
 {
     const QStringList files = QDir(":/icon").entryList(QDir::Files);
     QList<QSize> drawn;
@@ -184,8 +184,10 @@ TEST(Desktop, EveryWindowCarriesTheIconAtEachDrawnSize)
         EXPECT_LT(qAlpha(img.pixel(0, 0)), 16) << file.toStdString() << ": the rounded corners are see-through";
         drawn << img.size();
     }
-    for (int size : {16, 32, 48, 256})
+    for (int size : {16, 32, 48, 64})
         EXPECT_TRUE(drawn.contains(QSize(size, size))) << size;
+    for (const QSize& size : drawn) // a large icon would be sent with every new window (menus have their own)
+        EXPECT_LE(size.width(), 64);
 
     const QIcon icon = QApplication::windowIcon();
     EXPECT_EQ(icon.availableSizes().size(), drawn.size());
