@@ -3,6 +3,8 @@
 
 #include "app.h"
 
+#include "controls.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFont>
@@ -33,7 +35,7 @@ void setUpApplication(QApplication& app)
                                 QStringLiteral("Noto Sans CJK JP"), QStringLiteral("VL PGothic"),
                                 QStringLiteral("IPAGothic")};
     QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"), gothic);
-    QFont base(QStringLiteral("ＭＳ Ｐゴシック"));
+    QFont base(fontFamily(QStringLiteral("ＭＳ Ｐゴシック")));
     base.setPixelSize(12);
     QApplication::setFont(base);
     app.setQuitOnLastWindowClosed(false); // the game ends itself, screens change windows

@@ -27,6 +27,11 @@ struct Font {
     QColor strikeColour; // the strike-through in its own colour (one line of text); invalid: the text's
 };
 
+// The family a layout's face is drawn in: the face itself if installed, else the first installed of its
+// substitutes (QFont::insertSubstitutions), resolved once. Asking for an installed family directly spares
+// Qt a search through every font for fallbacks each time a font is set.
+QString fontFamily(const QString& face);
+
 enum class Align { Left, Center, Right };
 
 // A picture as the game passes it around: copied from one image to another, shared, not duplicated.

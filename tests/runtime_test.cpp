@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -140,6 +142,16 @@ TEST_F(Runtime, ImagesTakeThePictureSizeUnlessStretched)
     EXPECT_EQ(p.Target->picture(), p.Stretched->picture());
 }
 
+TEST_F(Runtime, TextIsAskedForByTheInstalledFamilyTheLayoutsFaceStandsFor)
+{
+    for (const char* name : {"Plain", "Command1"}) {
+        const QFont font = d.control(name)->widget()->font();
+        EXPECT_TRUE(QFontDatabase::hasFamily(font.family())) << name << ": " << font.family().toStdString();
+        EXPECT_EQ(font.family(), rt::fontFamily(QStringLiteral("ＭＳ Ｐゴシック"))) << name;
+        EXPECT_EQ(QFontInfo(font).family(), font.family()) << name;
+    }
+}
+
 TEST_F(Runtime, LeavingAScreenLetsGoAtOnceOfPicturesNoOtherLoadedScreenHolds)
 {
     // Either way its window is only deleted later, once control is back in the event loop.
@@ -248,6 +260,17 @@ TEST_F(Runtime, ClosingTheWindowEndsTheGame)
     EXPECT_TRUE(d.game().loadedScreens().empty());
     d.game().show(p);
     EXPECT_TRUE(d.game().loadedScreens().empty()) << "nothing shows after the end";
+}
+
+TEST(Fonts, AFaceIsResolvedToItselfOrTheFirstInstalledFamilyItStandsFor)
+{
+    QFont::insertSubstitutions(QStringLiteral("試験用書体"), {QStringLiteral("No Such Family"), QStringLiteral("IPAGothic"),
+                                                        QStringLiteral("IPAPGothic")});
+    struct Case { const char* face; const char* family; };
+    for (const Case& c : std::vector<Case>{{"試験用書体", "IPAGothic"},
+                                           {"IPAPGothic", "IPAPGothic"},
+                                           {"未知の書体", "未知の書体"}}) // nothing installed to stand for it
+        EXPECT_EQ(rt::fontFamily(QString::fromUtf8(c.face)), QString::fromUtf8(c.family)) << c.face;
 }
 
 TEST(Pictures, AreSharedWhileHeldAndDecodedAnewOnceLetGo)
