@@ -11,6 +11,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -198,9 +199,12 @@ void releaseUnusedPictures()
         it = it.value().isDetached() ? cache.erase(it) : std::next(it);
 }
 
+QSize pictureSize(const QString& name) { return QImageReader(QStringLiteral(":/assets/") + name).size(); }
+
 void Image::releasePicture()
 {
     picture_.pixmap = QPixmap();
+    pending_ = false;
     if (auto* w = static_cast<ImageWidget*>(widget_.data())) // hidden already, deleted later
         w->setPixmap(QPixmap(), stretch_);
 }
@@ -291,8 +295,32 @@ QWidget* Image::create(QWidget* parent)
     return w;
 }
 
+const Picture& Image::picture() const
+{
+    decodePending();
+    return picture_;
+}
+
+void Image::decodePending() const
+{
+    if (!pending_)
+        return;
+    pending_ = false;
+    picture_ = rt::picture(picture_.name);
+    if (auto* w = static_cast<ImageWidget*>(widget_.data()))
+        w->setPixmap(picture_.pixmap, stretch_);
+}
+
+void Image::setVisible(bool v)
+{
+    if (v)
+        decodePending();
+    Control::setVisible(v);
+}
+
 void Image::setPicture(const Picture& p)
 {
+    pending_ = false;
     picture_ = p;
     if (!stretch_ && !p.isNull()) {
         width_ = p.widthTwips();

@@ -48,6 +48,8 @@ struct Picture {
 // decoded copy; releaseUnusedPictures() lets go of those that no loaded screen holds any more.
 Picture picture(const QString& name);
 void releaseUnusedPictures();
+// A picture's size in pixels, read from its header without decoding it.
+QSize pictureSize(const QString& name);
 
 // A control keeps its own state, so that reading or writing it is safe at any time, also after its
 // screen has been unloaded (then there is simply no widget to update).
@@ -109,20 +111,24 @@ private:
     std::function<void()> click_;
 };
 
+// An image built hidden decodes its picture only once it is shown or its picture is read.
 class Image : public Control {
 public:
-    const Picture& picture() const { return picture_; }
+    const Picture& picture() const;
     // Without Stretch the image takes the picture's size; with it, the picture is scaled to the image.
     void setPicture(const Picture& p);
     bool stretch() const { return stretch_; }
+    void setVisible(bool v) override;
 
 private:
     friend class Screen;
     using Control::Control;
     QWidget* create(QWidget* parent) override;
+    void decodePending() const;
     void releasePicture(); // at unload; the picture's name stays readable
 
-    Picture picture_;
+    mutable Picture picture_;
+    mutable bool pending_ = false; // picture_ names a picture not decoded yet
     bool stretch_ = false;
     std::function<void(int)> click_;
 };

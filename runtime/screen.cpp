@@ -160,7 +160,12 @@ void Screen::build()
         }
         case Ctl::Kind::Image: {
             auto* im = new Image(this, r.name, r.index);
-            im->picture_ = picture(r.text);
+            if (r.visible) {
+                im->picture_ = picture(r.text);
+            } else { // decoded once shown
+                im->picture_.name = r.text;
+                im->pending_ = !r.text.isEmpty();
+            }
             im->stretch_ = r.stretch;
             if (r.onClickIndex)
                 im->click_ = r.onClickIndex;
@@ -193,9 +198,10 @@ void Screen::build()
         QWidget* cw = c->create(w);
         if (r.kind == Ctl::Kind::Image) {
             auto* im = static_cast<Image*>(c.get());
-            if (!im->stretch_ && !im->picture_.isNull()) {
-                im->width_ = im->picture_.widthTwips();
-                im->height_ = im->picture_.heightTwips();
+            const QSize size = im->pending_ ? pictureSize(im->picture_.name) : im->picture_.pixmap.size();
+            if (!im->stretch_ && !size.isEmpty()) {
+                im->width_ = toTwips(size.width());
+                im->height_ = toTwips(size.height());
             }
         }
         c->attach(cw);

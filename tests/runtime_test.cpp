@@ -38,6 +38,7 @@ public:
     Image* Target{};
     Image* Natural{};
     Image* Stretched{};
+    Image* Hidden{};
     Button* Command1{};
     Button* Command2{};
     Timer* Timer1{};
@@ -54,6 +55,7 @@ protected:
             label(Plain, "Plain", "<b>name</b>", 3300, 0, 2000, 400).click([this] { events << "Plain"; }),
             image(Natural, "Natural", "faces/face1.gif", 3300, 900, 100, 100),
             image(Stretched, "Stretched", "faces/face1.gif", 4500, 900, 1500, 1500).stretched(),
+            image(Hidden, "Hidden", "faces/face2.gif", 4500, 2500, 100, 100).hidden(),
             timer(Timer1, "Timer1", 100, false).tick([this] { events << "tick"; }),
         };
     }
@@ -150,6 +152,22 @@ TEST_F(Runtime, TextIsAskedForByTheInstalledFamilyTheLayoutsFaceStandsFor)
         EXPECT_EQ(font.family(), rt::fontFamily(QStringLiteral("ＭＳ Ｐゴシック"))) << name;
         EXPECT_EQ(QFontInfo(font).family(), font.family()) << name;
     }
+}
+
+TEST_F(Runtime, AHiddenImageDecodesItsPictureOnlyOnceShown)
+{
+    EXPECT_EQ(QSize(p.Hidden->width(), p.Hidden->height()), QSize(toTwips(64), toTwips(77)))
+        << "sized from the picture's header";
+    const qint64 before = rt::picture("faces/face2.gif").pixmap.cacheKey();
+    rt::releaseUnusedPictures();
+    EXPECT_NE(rt::picture("faces/face2.gif").pixmap.cacheKey(), before) << "the hidden image held no decoded copy";
+
+    p.Hidden->setVisible(true);
+    const QImage picture = QImage(":/assets/faces/face2.gif").convertToFormat(QImage::Format_ARGB32);
+    const QPoint inPicture(32, 38);
+    ASSERT_EQ(picture.pixelColor(inPicture).alpha(), 255);
+    EXPECT_EQ(d.grab().pixelColor(QPoint(toPixels(4500), toPixels(2500)) + inPicture), picture.pixelColor(inPicture));
+    EXPECT_EQ(p.Hidden->picture(), rt::picture("faces/face2.gif")) << "shared with every other holder";
 }
 
 TEST_F(Runtime, LeavingAScreenLetsGoAtOnceOfPicturesNoOtherLoadedScreenHolds)
