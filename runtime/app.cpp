@@ -13,6 +13,10 @@
 #include <QPixmap>
 #include <QStyleFactory>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace rt {
 
 void setUpApplication(QApplication& app)
@@ -29,6 +33,12 @@ void setUpApplication(QApplication& app)
     }
     QApplication::setWindowIcon(icon);
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+#ifdef __GLIBC__
+    // Decoded pictures come and go with the screens. After the first large block is freed glibc would raise
+    // its mmap threshold to that size and carve later pictures from the heap, whose holes it may never give
+    // back; a fixed threshold keeps every picture in a mapping of its own, returned when it is let go.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     // The layouts are designed for a Japanese proportional gothic; without a substitution Qt would draw
     // Japanese in a fixed-width face.
     const QStringList gothic = {QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック"),
