@@ -11,6 +11,7 @@
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QStyleFactory>
 
 #ifdef __GLIBC__
@@ -33,6 +34,9 @@ void setUpApplication(QApplication& app)
     }
     QApplication::setWindowIcon(icon);
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // Qt's pixmap cache now holds little but what the style draws for a screen's few buttons: far less than
+    // its 10 MiB default, which would keep the buttons of every screen ever shown.
+    QPixmapCache::setCacheLimit(256); // KiB
 #ifdef __GLIBC__
     // Decoded pictures come and go with the screens. After the first large block is freed glibc would raise
     // its mmap threshold to that size and carve later pictures from the heap, whose holes it may never give
