@@ -192,6 +192,14 @@ Picture picture(const QString& name)
     return {it.value(), name};
 }
 
+void releaseIfUnused(const QString& name)
+{
+    auto& cache = pictureCache();
+    auto it = cache.find(name);
+    if (it != cache.end() && it.value().isDetached())
+        cache.erase(it);
+}
+
 void releaseUnusedPictures()
 {
     auto& cache = pictureCache();
@@ -316,6 +324,18 @@ void Image::setVisible(bool v)
     if (v)
         decodePending();
     Control::setVisible(v);
+    if (!v)
+        letGoOfPicture();
+}
+
+void Image::letGoOfPicture()
+{
+    if (!widget_ || picture_.isNull() || picture_.name.isEmpty())
+        return; // unloaded, or nothing decoded
+    picture_.pixmap = QPixmap();
+    pending_ = true;
+    static_cast<ImageWidget*>(widget_.data())->setPixmap(QPixmap(), stretch_);
+    releaseIfUnused(picture_.name);
 }
 
 void Image::setPicture(const Picture& p)

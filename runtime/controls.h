@@ -45,9 +45,11 @@ struct Picture {
 };
 
 // Loads a picture embedded under assets/, e.g. "faces/face1.gif". Screens loaded together share one
-// decoded copy; releaseUnusedPictures() lets go of those that no loaded screen holds any more.
+// decoded copy; releaseUnusedPictures() lets go of those that nothing holds any more, releaseIfUnused()
+// of one of them.
 Picture picture(const QString& name);
 void releaseUnusedPictures();
+void releaseIfUnused(const QString& name);
 // A picture's size in pixels, read from its header without decoding it.
 QSize pictureSize(const QString& name);
 
@@ -111,7 +113,8 @@ private:
     std::function<void()> click_;
 };
 
-// An image built hidden decodes its picture only once it is shown or its picture is read.
+// A hidden image holds no decoded picture of its own: built hidden it decodes its picture once shown or
+// read, and hidden again it lets go of it (another image may still show it).
 class Image : public Control {
 public:
     const Picture& picture() const;
@@ -125,6 +128,7 @@ private:
     using Control::Control;
     QWidget* create(QWidget* parent) override;
     void decodePending() const;
+    void letGoOfPicture();
     void releasePicture(); // at unload; the picture's name stays readable
 
     mutable Picture picture_;

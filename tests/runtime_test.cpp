@@ -154,20 +154,42 @@ TEST_F(Runtime, TextIsAskedForByTheInstalledFamilyTheLayoutsFaceStandsFor)
     }
 }
 
-TEST_F(Runtime, AHiddenImageDecodesItsPictureOnlyOnceShown)
+TEST_F(Runtime, AHiddenImageHoldsNoDecodedPictureThatNothingElseShows)
 {
-    EXPECT_EQ(QSize(p.Hidden->width(), p.Hidden->height()), QSize(toTwips(64), toTwips(77)))
-        << "sized from the picture's header";
-    const qint64 before = rt::picture("faces/face2.gif").pixmap.cacheKey();
-    rt::releaseUnusedPictures();
-    EXPECT_NE(rt::picture("faces/face2.gif").pixmap.cacheKey(), before) << "the hidden image held no decoded copy";
-
-    p.Hidden->setVisible(true);
-    const QImage picture = QImage(":/assets/faces/face2.gif").convertToFormat(QImage::Format_ARGB32);
+    // Whether the decoded copy with that key is still there once everything nothing holds is let go.
+    auto kept = [](const QString& name, qint64 key) {
+        rt::releaseUnusedPictures();
+        return rt::picture(name).pixmap.cacheKey() == key;
+    };
+    const QString name = "faces/face2.gif";
+    const QImage picture = QImage(":/assets/" + name).convertToFormat(QImage::Format_ARGB32);
     const QPoint inPicture(32, 38);
     ASSERT_EQ(picture.pixelColor(inPicture).alpha(), 255);
-    EXPECT_EQ(d.grab().pixelColor(QPoint(toPixels(4500), toPixels(2500)) + inPicture), picture.pixelColor(inPicture));
-    EXPECT_EQ(p.Hidden->picture(), rt::picture("faces/face2.gif")) << "shared with every other holder";
+    auto drawn = [&] {
+        return d.grab().pixelColor(QPoint(toPixels(4500), toPixels(2500)) + inPicture) == picture.pixelColor(inPicture);
+    };
+
+    EXPECT_EQ(QSize(p.Hidden->width(), p.Hidden->height()), QSize(toTwips(64), toTwips(77)))
+        << "built hidden, it is sized from the picture's header";
+    const qint64 unheld = rt::picture(name).pixmap.cacheKey();
+    EXPECT_FALSE(kept(name, unheld)) << "built hidden, it holds no decoded copy";
+
+    p.Hidden->setVisible(true);
+    EXPECT_TRUE(drawn());
+    const qint64 shown = p.Hidden->picture().pixmap.cacheKey();
+    EXPECT_TRUE(kept(name, shown)) << "shown, it holds its picture";
+
+    p.Hidden->setVisible(false);
+    EXPECT_EQ(p.Hidden->picture().name, name);
+    EXPECT_FALSE(kept(name, shown)) << "hidden again, it let go";
+    p.Hidden->setVisible(true);
+    EXPECT_TRUE(drawn()) << "and shows it again";
+
+    // A picture another image shows stays decoded, shared, while one of its images hides.
+    p.Natural->setVisible(false);
+    EXPECT_TRUE(kept("faces/face1.gif", p.Stretched->picture().pixmap.cacheKey()));
+    p.Natural->setVisible(true);
+    EXPECT_EQ(p.Natural->picture(), p.Stretched->picture());
 }
 
 TEST_F(Runtime, LeavingAScreenLetsGoAtOnceOfPicturesNoOtherLoadedScreenHolds)
