@@ -13,6 +13,10 @@
 #include <QTimer>
 #include <QWidget>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace rt {
 
 // The top-level window of a loaded screen: fixed client area, key events and the close box.
@@ -241,6 +245,11 @@ void Screen::destroy()
         QWidget* w = window_;
         window_ = nullptr;
         w->hide();
+#ifdef __GLIBC__
+        // Once the window and its widgets are gone, the heap pages they leave free go back to the system
+        // (glibc keeps them otherwise, and each screen leaves others).
+        QObject::connect(w, &QObject::destroyed, [] { malloc_trim(0); });
+#endif
         w->deleteLater(); // never while Qt is still inside one of its handlers
     }
 }
