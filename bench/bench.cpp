@@ -266,7 +266,8 @@ public:
         if (!f.open(QIODevice::WriteOnly))
             return;
         f.write("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n<fontconfig>\n"
-                "  <dir>/usr/share/fonts/truetype/dejavu</dir>\n  <cachedir>" +
+                "  <dir>/usr/share/fonts/truetype/dejavu</dir>\n"
+                "  <include ignore_missing=\"yes\">/etc/fonts/conf.d</include>\n  <cachedir>" +
                 dir_.filePath(QStringLiteral("cache")).toUtf8() + "</cachedir>\n</fontconfig>\n");
         path_ = f.fileName();
     }

@@ -8,17 +8,47 @@
 #include <QApplication>
 #include <QDir>
 #include <QFont>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
 #include <QPixmapCache>
+#include <QResource>
 #include <QStyleFactory>
 
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 
+// The font's resource is an object file of its own in the game's library: this pulls it in.
+static void initFontResource() { Q_INIT_RESOURCE(font); }
+
 namespace rt {
+
+namespace {
+const QString bundledFamily = QStringLiteral("IPAPGothic");
+int bundledGothicId = -1;
+
+// Registers the gothic bundled with the program, unless the system has it installed. Stored uncompressed,
+// the font is read in place from the program's file: only the pages of the glyphs drawn are read in.
+int registerBundledGothic()
+{
+    if (QFontDatabase::hasFamily(bundledFamily))
+        return -1;
+    initFontResource();
+    const QResource file(QStringLiteral(":/font/ipagp.ttf"));
+    const QByteArray data = file.compressionAlgorithm() == QResource::NoCompression
+        ? QByteArray::fromRawData(reinterpret_cast<const char*>(file.data()), qsizetype(file.size()))
+        : file.uncompressedData();
+    const int id = QFontDatabase::addApplicationFontFromData(data);
+    if (id < 0)
+        qWarning("The bundled %s could not be registered: Japanese text may show as boxes",
+                 qPrintable(bundledFamily));
+    return id;
+}
+} // namespace
+
+int bundledGothic() { return bundledGothicId; }
 
 void setUpApplication(QApplication& app)
 {
@@ -44,8 +74,9 @@ void setUpApplication(QApplication& app)
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
     // The layouts are designed for a Japanese proportional gothic; without a substitution Qt would draw
-    // Japanese in a fixed-width face.
-    const QStringList gothic = {QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック"),
+    // Japanese in a fixed-width face. The program carries the first, so that they read the same everywhere.
+    bundledGothicId = registerBundledGothic();
+    const QStringList gothic = {bundledFamily, QStringLiteral("IPA Pゴシック"),
                                 QStringLiteral("Noto Sans CJK JP"), QStringLiteral("VL PGothic"),
                                 QStringLiteral("IPAGothic")};
     QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"), gothic);

@@ -10,4 +10,8 @@ namespace rt {
 // Application-wide set-up shared by the game and its tests: style, fonts, names.
 void setUpApplication(QApplication& app);
 
+// The application font id of the gothic the program carries, registered at set-up where no installed copy
+// is found; -1 where the installed one serves.
+int bundledGothic();
+
 } // namespace rt
