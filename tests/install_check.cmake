@@ -1,14 +1,19 @@
 # SPDX-FileCopyrightText: 2026 The Task Stopper developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Installs the build into a scratch prefix and checks that every file lands where the desktop looks for it,
-# and that the entry and the metainfo pass their validators:
+# Installs the build stripped into a scratch prefix, as the README says, and checks that every file lands
+# where the desktop looks for it, and that the entry and the metainfo pass their validators:
 #   cmake -DSOURCE_DIR=... -DBUILD_DIR=... -DSTAGE=... -DAPP_ID=... -DICON_SIZES=16;24;... -P install_check.cmake
 file(REMOVE_RECURSE ${STAGE})
-execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${STAGE}
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${STAGE} --strip
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
 if(rc)
-    message(FATAL_ERROR "cmake --install failed:\n${out}")
+    message(FATAL_ERROR "cmake --install --strip failed:\n${out}")
+endif()
+# The stripped program still runs on its own.
+execute_process(COMMAND ${STAGE}/bin/taskstopper --version RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(rc)
+    message(FATAL_ERROR "the installed program does not run:\n${out}")
 endif()
 
 set(want
