@@ -9,6 +9,7 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QHash>
 #include <QImage>
 #include <QImageReader>
@@ -125,8 +126,10 @@ protected:
         if (pixmap_.isNull())
             return;
         QPainter p(this);
-        if (stretch_) {
+        // A 2x copy on a 150 % display is scaled too, so smoothly.
+        if (stretch_ || pixmap_.devicePixelRatio() != devicePixelRatioF())
             p.setRenderHint(QPainter::SmoothPixmapTransform);
+        if (stretch_) {
             p.drawPixmap(rect(), pixmap_);
         } else {
             p.drawPixmap(0, 0, pixmap_);
@@ -170,14 +173,31 @@ private:
 
 } // namespace
 
-int Picture::widthTwips() const { return toTwips(pixmap.width()); }
-int Picture::heightTwips() const { return toTwips(pixmap.height()); }
+// In logical pixels: a 2x copy counts half its pixels.
+int Picture::widthTwips() const { return toTwips(qRound(pixmap.deviceIndependentSize().width())); }
+int Picture::heightTwips() const { return toTwips(qRound(pixmap.deviceIndependentSize().height())); }
 
 namespace {
 QHash<QString, QPixmap>& pictureCache()
 {
     static QHash<QString, QPixmap> cache;
     return cache;
+}
+
+// On a display above 100 % the picture's 2x copy (name@2x), which Qt draws at half its pixel size; at
+// 100 % only the picture itself is decoded.
+QImage decode(const QString& name)
+{
+    const QString path = QStringLiteral(":/assets/") + name;
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    if (qGuiApp->devicePixelRatio() > 1.0 && dot > 0) {
+        QImage twice(path.left(dot) + QStringLiteral("@2x") + path.mid(dot));
+        if (!twice.isNull()) {
+            twice.setDevicePixelRatio(2);
+            return twice;
+        }
+    }
+    return QImage(path);
 }
 } // namespace
 
@@ -188,7 +208,7 @@ Picture picture(const QString& name)
         return {};
     auto it = cache.find(name);
     if (it == cache.end()) // through QImage: QPixmap's own loader would keep a copy in Qt's pixmap cache
-        it = cache.insert(name, QPixmap::fromImage(QImage(QStringLiteral(":/assets/") + name)));
+        it = cache.insert(name, QPixmap::fromImage(decode(name)));
     return {it.value(), name};
 }
 

@@ -202,7 +202,8 @@ void Screen::build()
         QWidget* cw = c->create(w);
         if (r.kind == Ctl::Kind::Image) {
             auto* im = static_cast<Image*>(c.get());
-            const QSize size = im->pending_ ? pictureSize(im->picture_.name) : im->picture_.pixmap.size();
+            const QSize size = im->pending_ ? pictureSize(im->picture_.name) // logical pixels, as the 1x file's
+                                             : im->picture_.pixmap.deviceIndependentSize().toSize();
             if (!im->stretch_ && !size.isEmpty()) {
                 im->width_ = toTwips(size.width());
                 im->height_ = toTwips(size.height());

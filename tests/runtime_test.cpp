@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -326,6 +327,16 @@ TEST(Pictures, AreSharedWhileHeldAndDecodedAnewOnceLetGo)
     }
     rt::releaseUnusedPictures();
     EXPECT_NE(rt::picture(name).pixmap.cacheKey(), first) << "nothing, not even Qt's pixmap cache, kept a copy";
+}
+
+// At 100 % a picture is decoded from its 1x file only: the 2x copies cost nothing there.
+TEST(Pictures, AtOneHundredPercentOnlyThePictureItselfIsDecoded)
+{
+    ASSERT_EQ(qGuiApp->devicePixelRatio(), 1.0);
+    const Picture face = picture(QStringLiteral("faces/face1.gif"));
+    EXPECT_EQ(face.pixmap.devicePixelRatio(), 1.0);
+    EXPECT_EQ(face.pixmap.size(), QSize(62, 79));
+    EXPECT_EQ(face.widthTwips(), 62 * 15);
 }
 
 TEST(Twips, ConvertToPixelsFlooringNegativePositions)
