@@ -7,6 +7,7 @@
 #include "screen.h"
 #include "twips.h"
 
+#include <QDirIterator>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -17,7 +18,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QResource>
 #include <QTimer>
+
+#include <algorithm>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace rt {
 
@@ -199,6 +205,29 @@ QImage decode(const QString& name)
     }
     return QImage(path);
 }
+
+// The pictures' files lie in the program's own image, whose pages stay resident once read (and the kernel
+// maps neighbouring pages along with each one read). Decoded, the files are not needed until a picture is
+// decoded again: their pages are handed back, to be read again from the page cache then. The mapping is the
+// program's file, read-only, so nothing is lost.
+void dropPictureFilePages()
+{
+#ifdef MADV_DONTNEED
+    static const auto [first, last] = [] {
+        uintptr_t from = UINTPTR_MAX, to = 0;
+        for (QDirIterator it(QStringLiteral(":/assets"), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+            const QResource file(it.next());
+            const auto start = reinterpret_cast<uintptr_t>(file.data());
+            from = std::min(from, start);
+            to = std::max(to, start + uintptr_t(file.size()));
+        }
+        const auto page = uintptr_t(sysconf(_SC_PAGESIZE));
+        return std::pair{(from + page - 1) & ~(page - 1), to & ~(page - 1)}; // whole pages only
+    }();
+    if (last > first)
+        madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
+#endif
+}
 } // namespace
 
 Picture picture(const QString& name)
@@ -225,6 +254,7 @@ void releaseUnusedPictures()
     auto& cache = pictureCache();
     for (auto it = cache.begin(); it != cache.end();)
         it = it.value().isDetached() ? cache.erase(it) : std::next(it);
+    dropPictureFilePages();
 }
 
 QSize pictureSize(const QString& name) { return QImageReader(QStringLiteral(":/assets/") + name).size(); }

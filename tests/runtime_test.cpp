@@ -318,15 +318,19 @@ TEST(Pictures, AreSharedWhileHeldAndDecodedAnewOnceLetGo)
 {
     const QString name = "faces/face2.gif";
     qint64 first = 0;
+    QImage pixels;
     {
         const rt::Picture held = rt::picture(name);
         first = held.pixmap.cacheKey();
+        pixels = held.pixmap.toImage();
         ASSERT_FALSE(held.isNull());
         rt::releaseUnusedPictures();
         EXPECT_EQ(rt::picture(name).pixmap.cacheKey(), first) << "while held, one decoded copy is shared";
     }
     rt::releaseUnusedPictures();
-    EXPECT_NE(rt::picture(name).pixmap.cacheKey(), first) << "nothing, not even Qt's pixmap cache, kept a copy";
+    const rt::Picture again = rt::picture(name);
+    EXPECT_NE(again.pixmap.cacheKey(), first) << "nothing, not even Qt's pixmap cache, kept a copy";
+    EXPECT_EQ(again.pixmap.toImage(), pixels) << "decoded anew from its file, once handed back, the same";
 }
 
 // At 100 % a picture is decoded from its 1x file only: the 2x copies cost nothing there.
