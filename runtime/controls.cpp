@@ -284,10 +284,16 @@ void Control::applyGeometry()
 
 void Control::setVisible(bool v)
 {
+    const bool hadFocus = hasFocus();
     visible_ = v;
     if (widget_)
         widget_->setVisible(v);
+    if (hadFocus && !v)
+        screen_->passFocusOn(this);
 }
+
+// The window's focus widget, active or not: that is where the window system routes its keys.
+bool Control::hasFocus() const { return widget_ && widget_->window()->focusWidget() == widget_; }
 
 void Control::move(int left, int top)
 {
@@ -424,9 +430,6 @@ void Button::setCaption(const QString& text)
         w->setText(text);
 }
 
-// The window's focus widget, active or not: that is where the window system routes its keys.
-bool Button::hasFocus() const { return widget_ && widget_->window()->focusWidget() == widget_; }
-
 void Button::setEnabled(bool e)
 {
     const bool hadFocus = hasFocus();
@@ -439,13 +442,10 @@ void Button::setEnabled(bool e)
 
 void Button::setVisible(bool v)
 {
-    const bool hadFocus = hasFocus();
-    Control::setVisible(v);
+    Control::setVisible(v); // hidden with the focus: another button takes it, or the window, so keys reach the screen
     if (!widget_)
         return;
-    if (!v && hadFocus)
-        screen_->focusFirstButton(); // another button, or the window itself, so keys reach the screen
-    else if (v && enabled_ && !screen_->buttonHasFocus())
+    if (v && enabled_ && !screen_->buttonHasFocus())
         widget_->setFocus(Qt::OtherFocusReason); // a visible button takes the focus
 }
 

@@ -73,6 +73,8 @@ public:
     void setTop(int v) { move(left_, v); }
     void move(int left, int top);
     void resize(int width, int height);
+    // Holds its window's keyboard focus (also while the window is not the active one).
+    bool hasFocus() const;
 
     QWidget* widget() const { return widget_; }
 
@@ -144,7 +146,6 @@ public:
     bool enabled() const { return enabled_; }
     void setEnabled(bool e);
     void setVisible(bool v) override;
-    bool hasFocus() const;
 
 private:
     friend class Screen;

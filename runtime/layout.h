@@ -34,6 +34,12 @@ struct Ctl {
     bool enabled = true;
     int interval = 0;
     int penPixels = 1;
+    // Keyboard: a clickable label or image is a choice that Tab reaches and Space or Enter presses, unless it
+    // is a target to aim at with the mouse. Choices and buttons take the focus by tabIndex (those without
+    // one after, in build order); the arrow keys move the focus among the choices of one arrowGroup.
+    int tabIndex = -1;
+    bool aimedAt = false;
+    QString arrowGroup;
     std::function<void()> onClick;
     std::function<void(int)> onClickIndex;
     std::function<void()> onTick;
@@ -66,6 +72,9 @@ struct Ctl {
     Ctl&& click(std::function<void()> f) && { onClick = std::move(f); return std::move(*this); }
     Ctl&& clickIndex(std::function<void(int)> f) && { onClickIndex = std::move(f); return std::move(*this); }
     Ctl&& tick(std::function<void()> f) && { onTick = std::move(f); return std::move(*this); }
+    Ctl&& tab(int i) && { tabIndex = i; return std::move(*this); }
+    Ctl&& mouseTarget() && { aimedAt = true; return std::move(*this); }
+    Ctl&& group(const QString& g) && { arrowGroup = g; return std::move(*this); }
 };
 
 using Layout = std::vector<Ctl>;

@@ -3,6 +3,7 @@
 
 #include "screen.h"
 
+#include "focus.h"
 #include "game.h"
 #include "twips.h"
 
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -222,13 +224,26 @@ void Screen::build()
     for (auto it = built.begin(); it != built.end(); ++it)
         if (it->second->kind == Ctl::Kind::Button)
             it->first->widget()->raise();
-    // Focus and tab order follow creation order, bottom of the table first (the table lists the last
-    // created control on top), so Command1 usually comes before Command2.
-    for (auto& [c, r] : built)
-        if (r->kind == Ctl::Kind::Button)
-            buttons_.push_back(static_cast<Button*>(c));
-    for (size_t i = 1; i < buttons_.size(); ++i)
-        QWidget::setTabOrder(buttons_[i - 1]->widget(), buttons_[i]->widget());
+    // The keyboard's stops: the buttons, and the labels and images clicked to make a choice. They take the
+    // focus by their tab index; the rest follow in creation order, bottom of the table first (the table
+    // lists the last created control on top), so Command1 usually comes before Command2.
+    std::vector<std::pair<int, FocusStops::Stop>> stops;
+    for (auto& [c, r] : built) {
+        const bool clickable = r->onClick || r->onClickIndex;
+        const bool choice = (r->kind == Ctl::Kind::Label || r->kind == Ctl::Kind::Image) && clickable && !r->aimedAt;
+        if (r->kind == Ctl::Kind::Button || choice)
+            stops.push_back({r->tabIndex, {c, choice, r->arrowGroup}});
+    }
+    std::stable_sort(stops.begin(), stops.end(), [](const auto& a, const auto& b) {
+        return unsigned(a.first) < unsigned(b.first); // -1, no index, sorts last
+    });
+    std::vector<FocusStops::Stop> order;
+    for (auto& [tab, stop] : stops) {
+        order.push_back(stop);
+        if (!stop.choice)
+            buttons_.push_back(static_cast<Button*>(stop.control));
+    }
+    focusStops_ = new FocusStops(*this, w, std::move(order));
     loaded_ = true;
 }
 
@@ -284,6 +299,20 @@ void Screen::focusFirstButton()
         }
     }
     window_->setFocus(Qt::OtherFocusReason);
+}
+
+void Screen::passFocusOn(const Control* c)
+{
+    if (dynamic_cast<const Button*>(c) || !focusStops_ || !focusStops_->focusNextAfter(c))
+        focusFirstButton();
+}
+
+void Screen::press(Control& choice)
+{
+    if (auto* l = dynamic_cast<Label*>(&choice))
+        dispatch(l->click_);
+    else if (auto* im = dynamic_cast<Image*>(&choice); im && im->click_)
+        dispatch([im] { im->click_(im->index_); });
 }
 
 void Screen::keyEvent(int qtKey, int modifiers, bool down)

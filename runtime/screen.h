@@ -18,6 +18,7 @@ class QWidget;
 
 namespace rt {
 
+class FocusStops;
 class Game;
 class Random;
 
@@ -70,6 +71,8 @@ protected:
 
 private:
     friend class Game;
+    friend class Control;
+    friend class FocusStops;
     friend class Button;
     friend class Label;
     friend class Image;
@@ -84,6 +87,11 @@ private:
     void closedByUser();
     void focusFirstButton();
     bool buttonHasFocus() const;
+    // A control hidden while it held the focus: a button hands it to the first button (or the window), a
+    // choice to the next stop that can take it.
+    void passFocusOn(const Control* c);
+    // A choice pressed from the keyboard: the same as a click on it.
+    void press(Control& choice);
 
     Game& game_;
     QString name_;
@@ -92,7 +100,8 @@ private:
     QPointer<QWidget> window_;
     std::vector<std::unique_ptr<Control>> controls_;
     std::vector<std::unique_ptr<Timer>> timers_;
-    std::vector<Button*> buttons_; // layout order
+    std::vector<Button*> buttons_; // tab order
+    QPointer<FocusStops> focusStops_;
 };
 
 } // namespace rt

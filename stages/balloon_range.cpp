@@ -47,8 +47,9 @@ Layout BalloonRange::layout()
         image(beamStrip, "Image3", "range/beam.jpg", 0, 480, 9600, 1260),
         image(floorStrip, "Image4", "range/floor.jpg", 0, 5880, 9600, 1365),
     };
+    // The range is a mouse exam: the balloons and the backdrop are targets, never keyboard choices.
     for (int k = 0; k < kLanes; ++k)
-        rows.push_back(image(balloons, "com1", k, "", kLaneLeft[k], kStartTop, 585, 1650).hidden().clickIndex([this](int i) { onBalloonClicked(i); }));
+        rows.push_back(image(balloons, "com1", k, "", kLaneLeft[k], kStartTop, 585, 1650).hidden().mouseTarget().clickIndex([this](int i) { onBalloonClicked(i); }));
     for (int k = 0; k < kLanes; ++k)
         rows.push_back(image(bursts, "com2", k, "", kLaneLeft[k], kStartTop, 585, 1650).hidden());
     // Picture stores, right of the client area.
@@ -56,7 +57,7 @@ Layout BalloonRange::layout()
         rows.push_back(image(burstPictures, "Image5", c, QStringLiteral("range/burst%1.gif").arg(c), 12720, c * 1680, 585, 1650));
     for (int c = 0; c < kColours; ++c)
         rows.push_back(image(balloonPictures, "target1", c, QStringLiteral("range/balloon%1.gif").arg(c), 13320, c * 1680, 585, 1650));
-    rows.push_back(image(backdrop, "Image1", "range/range.jpg", 0, 0, 9600, 7200).click([this] { onMiss(); }));
+    rows.push_back(image(backdrop, "Image1", "range/range.jpg", 0, 0, 9600, 7200).mouseTarget().click([this] { onMiss(); }));
     rows.push_back(timer(riseTimer, "Timer1", 100, false).tick([this] { onRiseTick(); }));
     return rows;
 }

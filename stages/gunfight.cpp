@@ -98,7 +98,7 @@ Layout Gunfight::layout()
         image(hitEnemyPicture, "Image6", "gunfight/enemy_hit.gif", 1080, 5640, 540, 1650),
         image(enemyPicture, "Image5", "gunfight/enemy.gif", 480, 5640, 540, 1650),
         image(enemy, "Image7", "", kEnemyLeft, kEnemyTop, kEnemyWidth, kEnemyHeight).hidden().stretched()
-            .click([this] { onEnemyClicked(); }),
+            .mouseTarget().click([this] { onEnemyClicked(); }),
         image(forest, "Image1", "gunfight/forest.jpg", 0, 0, 7200, 5400),
     };
 }

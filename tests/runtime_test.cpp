@@ -343,6 +343,193 @@ TEST(Pictures, AtOneHundredPercentOnlyThePictureItselfIsDecoded)
     EXPECT_EQ(face.widthTwips(), 62 * 15);
 }
 
+// A screen of choices: two buttons, three pictures picked with the arrow keys, a label choice without a
+// tab index, and a picture to aim at with the mouse, which the keyboard never reaches.
+class menu : public Screen {
+public:
+    explicit menu(Game& g) : Screen(g, QStringLiteral("menu"), QStringLiteral("Menu")) {}
+    Form form() const override { return {Qt::white, 0, 0, 6000, 4500}; }
+
+    QStringList events;
+    Button* Open{};
+    Button* Ok{};
+    std::vector<Image*> faces;
+    Label* Lone{};
+    Image* Aim{};
+
+protected:
+    Layout layout() override
+    {
+        return {
+            button(Ok, "Ok", "ok", 4500, 3600, 900, 450).tab(5).click([this] { events << "Ok"; }),
+            button(Open, "Open", "open", 300, 300, 900, 450).tab(0).click([this] {
+                events << "Open";
+                for (Image* f : faces)
+                    f->setVisible(true);
+            }),
+            label(Lone, "Lone", "lone", 1530, 2700, 1500, 400).click([this] { events << "Lone"; }),
+            image(faces, "face", 2, "faces/face3.gif", 3300, 1200, 0, 0).hidden().tab(3).group("faces").clickIndex([this](int i) { pick(i); }),
+            image(faces, "face", 1, "faces/face2.gif", 2100, 1200, 0, 0).hidden().tab(2).group("faces").clickIndex([this](int i) { pick(i); }),
+            image(faces, "face", 0, "faces/face1.gif", 900, 1200, 0, 0).hidden().tab(1).group("faces").clickIndex([this](int i) { pick(i); }),
+            image(Aim, "Aim", "", 0, 2700, 1500, 1500).mouseTarget().click([this] { events << "Aim"; }),
+        };
+    }
+    void onKeyDown(int code, int) override { events << QStringLiteral("down %1").arg(code); }
+    void onKeyUp(int code, int) override { events << QStringLiteral("up %1").arg(code); }
+
+private:
+    void pick(int face)
+    {
+        events << QStringLiteral("face %1").arg(face);
+        for (Image* f : faces)
+            f->setVisible(false);
+    }
+};
+
+struct Choices : ::testing::Test {
+    test::Driver d{1, false};
+    menu& m = d.game().add<menu>();
+    void SetUp() override { d.jumpTo("menu"); }
+
+    // The stops that Tab (or Shift+Tab) visits from where the focus is, once round and back.
+    QStringList round(int key = Qt::Key_Tab)
+    {
+        const QString start = d.focused();
+        QStringList seen;
+        do {
+            d.key(key);
+            seen << d.focused();
+        } while (seen.last() != start && seen.size() < 12);
+        return seen;
+    }
+};
+
+TEST_F(Choices, TabVisitsTheShownButtonsAndChoicesInTabOrderButNeverATarget)
+{
+    EXPECT_EQ(d.focused(), "Open") << "the first button in tab order starts with the focus";
+    EXPECT_EQ(round(), (QStringList{"Ok", "Lone", "Open"})) << "hidden choices are passed over";
+    d.key(Qt::Key_Space);
+    EXPECT_EQ(round(), (QStringList{"face(0)", "face(1)", "face(2)", "Ok", "Lone", "Open"}));
+    EXPECT_EQ(round(Qt::Key_Backtab), (QStringList{"Lone", "Ok", "face(2)", "face(1)", "face(0)", "Open"}));
+    EXPECT_EQ(m.events, QStringList{"Open"}) << "no key reached the screen while a button held the focus";
+}
+
+TEST_F(Choices, SpaceOrEnterPressesTheFocusedChoiceOnceAndNeverReachesTheScreen)
+{
+    for (int key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+        SCOPED_TRACE(key);
+        d.key(Qt::Key_Space); // Open: the faces show
+        ASSERT_TRUE(d.tabTo("face", 1));
+        m.events.clear();
+        d.key(key);
+        EXPECT_EQ(m.events, QStringList{"face 1"});
+        EXPECT_EQ(d.focused(), "Ok") << "a picked choice hands the focus to the next stop that is shown";
+
+        ASSERT_TRUE(d.tabTo("Lone"));
+        m.events.clear();
+        d.keyDown(key);
+        d.keyDown(key, true); // held: the press repeats
+        d.keyDown(key, true);
+        EXPECT_TRUE(m.events.isEmpty()) << "a choice is pressed when the key is let go";
+        d.keyUp(key);
+        EXPECT_EQ(m.events, QStringList{"Lone"});
+        EXPECT_EQ(d.focused(), "Lone");
+        ASSERT_TRUE(d.tabTo("Open"));
+    }
+}
+
+TEST_F(Choices, EveryOtherKeyGoesOnToTheScreenWhileAChoiceHoldsTheFocus)
+{
+    ASSERT_TRUE(d.tabTo("Lone"));
+    m.events.clear();
+    for (int key : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down, Qt::Key_A})
+        d.key(key);
+    d.keyDown(Qt::Key_Left);
+    d.keyDown(Qt::Key_Left, true);
+    d.keyUp(Qt::Key_Left);
+    EXPECT_EQ(m.events, (QStringList{"down 37", "up 37", "down 38", "up 38", "down 39", "up 39", "down 40", "up 40",
+                                     "down 65", "up 65", "down 37", "down 37", "up 37"}));
+    EXPECT_EQ(d.focused(), "Lone");
+
+    // Hidden with the focus and no other stop shown: the window takes it, and the keys still reach the screen.
+    m.Open->setVisible(false);
+    m.Ok->setVisible(false);
+    m.Lone->setVisible(false);
+    EXPECT_EQ(d.focused(), "");
+    m.events.clear();
+    d.key(Qt::Key_Space);
+    d.key(Qt::Key_Tab);
+    EXPECT_EQ(m.events, (QStringList{"down 32", "up 32", "down 9", "up 9"}));
+}
+
+TEST_F(Choices, ArrowsMoveAmongTheChoicesOfAGroupAndAmongTheButtonsApart)
+{
+    d.key(Qt::Key_Space);
+    ASSERT_TRUE(d.tabTo("face", 0));
+    m.events.clear();
+    QStringList path;
+    for (int key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Right, Qt::Key_Left, Qt::Key_Up}) {
+        d.key(key);
+        path << d.focused();
+    }
+    EXPECT_EQ(path, (QStringList{"face(1)", "face(2)", "face(0)", "face(2)", "face(1)"})) << "round the group";
+    m.faces[2]->setVisible(false);
+    d.key(Qt::Key_Right);
+    EXPECT_EQ(d.focused(), "face(0)") << "a hidden choice is passed over";
+    EXPECT_TRUE(m.events.isEmpty()) << "the arrows moved the focus only";
+
+    ASSERT_TRUE(d.tabTo("Open"));
+    path.clear();
+    for (int key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up}) {
+        d.key(key);
+        path << d.focused();
+    }
+    EXPECT_EQ(path, (QStringList{"Ok", "Open", "Ok", "Open"})) << "from a button the arrows reach buttons only";
+    EXPECT_TRUE(m.events.isEmpty());
+}
+
+TEST_F(Choices, AClickPressesAChoiceButLeavesTheFocusWhereItIs)
+{
+    d.key(Qt::Key_Space);
+    m.events.clear();
+    d.click("Lone");
+    d.click("face", 2);
+    d.click("Aim");
+    EXPECT_EQ(m.events, (QStringList{"Lone", "face 2", "Aim"}));
+    EXPECT_EQ(d.focused(), "Open");
+}
+
+TEST_F(Choices, AFrameShowsAroundTheFocusedChoiceOnlyAndLetsClicksThrough)
+{
+    const QColor highlight = QApplication::palette().color(QPalette::Highlight);
+    const QRect box = m.Lone->widget()->geometry();
+    // The frame's middle lies 2 and 3 pixels outside the choice's box: sample every side.
+    auto framed = [&] {
+        const QImage shot = d.grab();
+        int inColour = 0;
+        for (QPoint p : {QPoint(box.left() - 3, box.center().y()), QPoint(box.right() + 3, box.center().y()),
+                         QPoint(box.center().x(), box.top() - 3), QPoint(box.center().x(), box.bottom() + 3),
+                         QPoint(box.left() - 2, box.top() + 1), QPoint(box.right() + 2, box.bottom() - 1)})
+            inColour += shot.pixelColor(p) == highlight;
+        return inColour;
+    };
+    EXPECT_EQ(framed(), 0);
+    ASSERT_TRUE(d.tabTo("Lone"));
+    EXPECT_EQ(framed(), 6);
+
+    m.events.clear();
+    d.clickAt(1485, 2850); // on the frame's left side, over the target beside the choice
+    EXPECT_EQ(m.events, QStringList{"Aim"});
+
+    d.key(Qt::Key_Tab);
+    EXPECT_EQ(d.focused(), "Open");
+    EXPECT_EQ(framed(), 0) << "the frame goes with the focus";
+    ASSERT_TRUE(d.tabTo("Lone"));
+    m.Lone->setVisible(false);
+    m.Lone->setVisible(true);
+    EXPECT_EQ(framed(), 0) << "and with the choice hidden";
+}
+
 TEST(Twips, ConvertToPixelsFlooringNegativePositions)
 {
     struct Case { int twips, pixels; };

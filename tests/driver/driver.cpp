@@ -209,14 +209,35 @@ bool Driver::visible(const QString& name, int index)
     return c->visible();
 }
 
+namespace {
+QString controlName(const rt::Screen& s, const QWidget* w)
+{
+    for (const auto& c : s.controls())
+        if (c->widget() == w)
+            return c->index() >= 0 ? QStringLiteral("%1(%2)").arg(c->name()).arg(c->index()) : c->name();
+    return {};
+}
+} // namespace
+
 QString Driver::controlAt(int leftTwips, int topTwips)
 {
     QWidget* w = current().window();
-    QWidget* hit = w->childAt(QPoint(rt::toPixels(leftTwips), rt::toPixels(topTwips)));
-    for (const auto& c : current().controls())
-        if (c->widget() == hit)
-            return c->index() >= 0 ? QStringLiteral("%1(%2)").arg(c->name()).arg(c->index()) : c->name();
-    return {};
+    return controlName(current(), w->childAt(QPoint(rt::toPixels(leftTwips), rt::toPixels(topTwips))));
+}
+
+QString Driver::focused() { return controlName(current(), current().window()->focusWidget()); }
+
+bool Driver::tabTo(const QString& name, int index)
+{
+    rt::Control* target = control(name, index);
+    if (!target)
+        throw std::runtime_error("no control " + name.toStdString() + " on " + currentName().toStdString());
+    for (size_t presses = 0; presses <= current().controls().size(); ++presses) {
+        if (target->hasFocus())
+            return true;
+        key(Qt::Key_Tab);
+    }
+    return false;
 }
 
 QImage Driver::grab() { return current().window()->grab().toImage(); }

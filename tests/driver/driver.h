@@ -77,6 +77,11 @@ public:
     bool visible(const QString& name, int index = -1);
     // The widget under a point of the current screen (twips), as Qt would hit-test it.
     QString controlAt(int leftTwips, int topTwips);
+    // The control that holds the current window's keyboard focus ("Label4", "com1(2)"); empty while the
+    // window itself holds it.
+    QString focused();
+    // Presses Tab until the control holds the focus, at most once round every stop; false if it never does.
+    bool tabTo(const QString& control, int index = -1);
 
     QImage grab();
     bool screenshot(const QString& path);
