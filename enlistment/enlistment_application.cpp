@@ -14,18 +14,20 @@ Screen::Form EnlistmentApplication::form() const { return {bgr(0xFFFFFF), 5010, 
 Layout EnlistmentApplication::layout()
 {
     const QColor white = bgr(0xFFFFFF);
+    // The keyboard goes down the form: the name row, the face row and its faces (the arrow keys move
+    // among them), then 完了.
     return {
-        button(doneButton, "Command4", "完了", 4920, 4680, 735, 375).click([this] { show(ScreenId::ExamBriefing); }),
-        button(faceButton, "Command3", "記入", 4080, 3600, 735, 375).click([this] { onFaceButtonClicked(); }),
-        button(nameButton, "Command1", "記入", 4200, 1440, 735, 375).click([this] { onNameClicked(); }),
+        button(doneButton, "Command4", "完了", 4920, 4680, 735, 375).tab(5).click([this] { show(ScreenId::ExamBriefing); }),
+        button(faceButton, "Command3", "記入", 4080, 3600, 735, 375).tab(1).click([this] { onFaceButtonClicked(); }),
+        button(nameButton, "Command1", "記入", 4200, 1440, 735, 375).tab(0).click([this] { onNameClicked(); }),
         image(chosenFace, "face", {}, 1800, 3120, 1095, 1215),
         label(nameField, "Label6", {}, 1320, 1440, 2655, 375).font(18).backColor(white),
         // 15 twips wider than designed: in the substituted gothic the last character would wrap out of sight.
         label(faceHint, "Label4", "顔を選んでください", 1200, 4680, 2550, 375).hidden().font(15.75).backColor(white),
         label(heading, "Label1", "入隊申込書", 1560, 240, 2775, 495).font(26.25, true).backColor(white),
-        image(faces[2], "Image3", "faces/face3.gif", 3480, 5160, 1080, 1170).hidden().click([this] { onFacePicked(2); }),
-        image(faces[1], "Image2", "faces/face2.gif", 2160, 5160, 960, 1155).hidden().click([this] { onFacePicked(1); }),
-        image(faces[0], "Image1", "faces/face1.gif", 840, 5160, 930, 1185).hidden().click([this] { onFacePicked(0); }),
+        image(faces[2], "Image3", "faces/face3.gif", 3480, 5160, 1080, 1170).hidden().tab(4).group("faces").click([this] { onFacePicked(2); }),
+        image(faces[1], "Image2", "faces/face2.gif", 2160, 5160, 960, 1155).hidden().tab(3).group("faces").click([this] { onFacePicked(1); }),
+        image(faces[0], "Image1", "faces/face1.gif", 840, 5160, 930, 1185).hidden().tab(2).group("faces").click([this] { onFacePicked(0); }),
         label(nameCaption, "Label2", "名前", 240, 1440, 735, 375).font(18).backColor(white),
         label(faceCaption, "Label5", "顔", 2160, 3480, 375, 375).font(18).backColor(white),
     };

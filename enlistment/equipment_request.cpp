@@ -14,21 +14,23 @@ Screen::Form EquipmentRequest::form() const { return {bgr(0xFFFFFF), 5175, 2115,
 Layout EquipmentRequest::layout()
 {
     const QColor white = bgr(0xFFFFFF);
+    // The keyboard goes down the form as it reads: each row's button, then the list it opens (the arrow
+    // keys move within a list), then 完了.
     return {
-        button(doneButton, "Command3", "完了", 4200, 3480, 735, 375).click([this] { show(ScreenId::FirstBriefing); }),
-        button(clothesButton, "Command1", "記入", 4200, 1800, 735, 375).click([this] { onClothesClicked(); }),
-        button(gunButton, "Command2", "記入", 4200, 2640, 735, 375).click([this] { onGunClicked(); }),
+        button(doneButton, "Command3", "完了", 4200, 3480, 735, 375).tab(7).click([this] { show(ScreenId::FirstBriefing); }),
+        button(clothesButton, "Command1", "記入", 4200, 1800, 735, 375).tab(0).click([this] { onClothesClicked(); }),
+        button(gunButton, "Command2", "記入", 4200, 2640, 735, 375).tab(3).click([this] { onGunClicked(); }),
         // guns[2] and guns[0] are 15 and 60 twips wider than designed: the substituted gothic sets them wider.
         label(guns[2], "Label10", "プラスチックBB弾銃", 1200, 5760, 3030, 375).hidden().font(18).transparentBack()
-            .click([this] { onGunPicked(guns[2]); }),
+            .tab(6).group("guns").click([this] { onGunPicked(guns[2]); }),
         label(guns[1], "Label9", "高精度ショトガン", 2520, 5040, 2655, 375).hidden().font(18).transparentBack()
-            .click([this] { onGunPicked(guns[1]); }),
+            .tab(5).group("guns").click([this] { onGunPicked(guns[1]); }),
         label(guns[0], "Label8", "AT-51", 960, 5040, 1035, 375).hidden().font(18).transparentBack()
-            .click([this] { onGunPicked(guns[0]); }),
+            .tab(4).group("guns").click([this] { onGunPicked(guns[0]); }),
         label(clothes[1], "Label5", "黒服", 2520, 3960, 735, 375).hidden().font(18).transparentBack()
-            .click([this] { onClothesPicked(clothes[1]); }),
+            .tab(2).group("clothes").click([this] { onClothesPicked(clothes[1]); }),
         label(clothes[0], "Label4", "迷彩服", 1080, 3960, 1095, 375).hidden().font(18).transparentBack()
-            .click([this] { onClothesPicked(clothes[0]); }),
+            .tab(1).group("clothes").click([this] { onClothesPicked(clothes[0]); }),
         label(gunCaption, "Label3", "銃", 360, 2640, 375, 375).font(18).backColor(white),
         label(clothesCaption, "Label2", "服", 360, 1800, 375, 375).font(18).backColor(white),
         label(clothesField, "Label6", {}, 1200, 1800, 2775, 375).font(18).backColor(white),

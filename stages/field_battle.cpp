@@ -46,6 +46,8 @@ Screen::Form FieldBattle::form() const { return {QColor(0xf0, 0xf0, 0xf0), 2355,
 Layout FieldBattle::layout()
 {
     const QColor red = bgr(0x0000FF);
+    // スタート, 任務終了 and 力尽きた・・・ are choices: Tab reaches them and Space or Enter presses them, while
+    // every other key goes on to the gun.
     Layout rows = {
         button(briefingButton, "Command1", "はい！", 7080, 2160, 1095, 615).font(15.75).click([this] { onBriefingClicked(); }),
         label(alliesNotice, "Label15", "仲間も応戦", 8760, 2880, 2175, 255).hidden().font(9, true),
