@@ -23,7 +23,7 @@ public:
     struct Options {
         bool virtualTime = false;   // timers tick only when fired (tests)
         Platform* platform = nullptr; // defaults to the desktop
-        std::function<void()> onEnded; // called once when the game ends
+        std::function<void()> onEnded = {}; // called once when the game ends
     };
 
     explicit Game(Options options);

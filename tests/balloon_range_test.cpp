@@ -322,7 +322,7 @@ const Ending kEndings[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Range, RangeEndings, ::testing::ValuesIn(kEndings),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // In the substituted gothic: every caption stays on one line of its label, or part of it would be cut off.
 TEST_F(Range, SidePanelCaptionsFitOnOneLine)

@@ -43,7 +43,7 @@ struct Duel : ::testing::Test {
     void word(Word w)
     {
         ASSERT_EQ(b.showing, 0);
-        d.random().script({w / 4.0 + 0.01});
+        d.random().script({int(w) / 4.0 + 0.01});
         d.tick("Timer1");
         ASSERT_EQ(d.caption("Label1"), kWords[w]);
         ASSERT_TRUE(d.visible("Label1"));

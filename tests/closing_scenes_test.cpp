@@ -293,8 +293,9 @@ TEST(ClosingScenes, ThePlayersNameIsShownExactlyAsEnteredAndEmptyWhenThereIsNone
             auto* label = static_cast<QLabel*>(d.label(p.label)->widget());
             EXPECT_EQ(label->textFormat(), Qt::PlainText);
             EXPECT_EQ(label->text(), name);
-            if (p.second)
+            if (p.second) {
                 EXPECT_EQ(d.caption("Label3"), p.second);
+            }
         }
     }
 }

@@ -83,8 +83,9 @@ TEST(Data, EveryWayBetweenScreensLeadsWhereTheScreenGraphSays)
         } else {
             EXPECT_EQ(d.loadedNames(), QStringList{e.to});
         }
-        if (e.checkpoint)
+        if (e.checkpoint) {
             EXPECT_EQ(p.checkpoint(), *e.checkpoint);
+        }
         left << e.from;
         reached << e.to;
     }

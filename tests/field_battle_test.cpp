@@ -234,7 +234,7 @@ TEST_P(FieldBullet, HitsOnlyAGunThatHoldsItStrictly)
 
 INSTANTIATE_TEST_SUITE_P(Field, FieldBullet, ::testing::Values(
     GunCase{1320, false}, GunCase{1520, true}, GunCase{1720, true}, GunCase{1920, false}, GunCase{2120, false}),
-    [](const auto& info) { return "Gun" + std::to_string(info.param.gun); });
+    [](const auto& testInfo) { return "Gun" + std::to_string(testInfo.param.gun); });
 
 // The player's shot (135 wide, left = gun + 360) against the enemy: the whole shot strictly within his
 // width, anywhere above his bottom edge (1485 in lane 0, 1530 in the others).
@@ -278,8 +278,8 @@ INSTANTIATE_TEST_SUITE_P(Field, FieldShot, ::testing::Values(
     ShotCase{1, 1520, false}, ShotCase{1, 1720, true}, ShotCase{1, 1920, false}, ShotCase{0, 320, true},
     ShotCase{0, 520, true}, ShotCase{0, 720, false}, ShotCase{0, 120, false}, ShotCase{4, 5920, true}, ShotCase{5, 7320, true},
     ShotCase{5, 7520, false}),
-    [](const auto& info) {
-        return "Lane" + std::to_string(info.param.lane) + "Gun" + std::to_string(info.param.gun);
+    [](const auto& testInfo) {
+        return "Lane" + std::to_string(testInfo.param.lane) + "Gun" + std::to_string(testInfo.param.gun);
     });
 
 TEST_F(Field, ASecondShotRestartsTheBulletFromTheGun)

@@ -114,8 +114,8 @@ INSTANTIATE_TEST_SUITE_P(GameOver, GameOverOffers, ::testing::Values(
     Offer{3, {"Command1"}, "", 3},                          // duel lost, or the bad ending
     Offer{-1, {"Command1"}, "", -1},
     Offer{40000, {"Command1"}, "", 40000}),
-    [](const auto& info) {
-        const int c = info.param.checkpoint;
+    [](const auto& testInfo) {
+        const int c = testInfo.param.checkpoint;
         return (c < 0 ? "CheckpointMinus" : "Checkpoint") + std::to_string(std::abs(c));
     });
 
@@ -137,7 +137,7 @@ TEST_F(GameOver, EnterOnTheFocusedContinueGoesOn)
 
 TEST_F(GameOver, ItsLoadClosesWhicheverScreenLedThere)
 {
-    for (const QString& from : {"gaov2", "game2", "game3", "lasbos", "ending2"}) {
+    for (const QString from : {"gaov2", "game2", "game3", "lasbos", "ending2"}) {
         d.jumpTo(from);
         d.game().show(d.get<game::GameOver>());
         EXPECT_EQ(d.loadedNames(), QStringList{"Form2"}) << from.toStdString();

@@ -135,8 +135,9 @@ TEST_F(Gunfight, TheIntroTalkChangesSpeakerAndPortraitThenOffersTheStart)
             EXPECT_EQ(d.visible(p), p == s.portrait) << p.toStdString();
         const QString line = d.caption("Label8");
         EXPECT_NE(line, last);
-        if (!s.line.isEmpty())
+        if (!s.line.isEmpty()) {
             EXPECT_EQ(line, s.line);
+        }
         last = line;
     }
     d.click("Command2");
@@ -165,10 +166,12 @@ TEST_F(Gunfight, TheFirstEnemyLeftAloneWalksTheWholeRouteAndFiresFirstOnTickEigh
         EXPECT_EQ(d.visible("Image2"), t < 40) << "the left trees go in leg 6";
         EXPECT_EQ(d.visible("Image3"), t < 56) << "the right trees go in leg 8";
         EXPECT_EQ(g.falling, t >= 8 ? 1 : 0);
-        if (t == 6)
+        if (t == 6) {
             EXPECT_EQ(place("Image7"), (Place{3635, 1440, 545, 1655})) << "left leg 0 at 3360, on to 3435 and 3635";
-        if (t < 8) // the bullet rides: the enemy's moves, not his growth
+        }
+        if (t < 8) { // the bullet rides: the enemy's moves, not his growth
             EXPECT_EQ(place("Image8"), (Place{place("Image7").left, place("Image7").top, 135, 135}));
+        }
     }
     EXPECT_EQ(place("Image7"), (Place{3985, 1890, 735, 2097}));
     EXPECT_EQ(place("Image8"), (Place{3785, 1460, 135, 135})) << "fired on tick 8, it no longer rides";

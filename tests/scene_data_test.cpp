@@ -124,9 +124,11 @@ TEST(SceneData, EveryPictureIsInTheManifestAndEveryNamedImageIsOnTheScreen)
 {
     const QSet<QString> pictures = manifest();
     forEachScene([&](test::Driver& d, const Node&, scene::Scene& s) {
-        for (const auto& c : s.controls())
-            if (auto* im = dynamic_cast<rt::Image*>(c.get()); im && !im->picture().name.isEmpty())
+        for (const auto& c : s.controls()) {
+            if (auto* im = dynamic_cast<rt::Image*>(c.get()); im && !im->picture().name.isEmpty()) {
                 EXPECT_TRUE(pictures.contains(im->picture().name)) << im->picture().name.toStdString();
+            }
+        }
         for (const char* face : {"Image6", "Image7", "Image8"})
             EXPECT_TRUE(d.image(face)->picture().name.startsWith("faces/")) << face;
         std::vector<scene::Action> actions = s.script().opening;
@@ -138,8 +140,9 @@ TEST(SceneData, EveryPictureIsInTheManifestAndEveryNamedImageIsOnTheScreen)
                     continue;
                 EXPECT_NE(dynamic_cast<rt::Image*>(s.control(name)), nullptr) << name.toStdString() << " is no image here";
             }
-            if (a.kind == scene::Action::Kind::Copy && s.control(a.source))
+            if (a.kind == scene::Action::Kind::Copy && s.control(a.source)) {
                 EXPECT_FALSE(d.image(a.source)->picture().isNull()) << a.source.toStdString() << " holds no picture";
+            }
         }
     });
 }

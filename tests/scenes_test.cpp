@@ -190,8 +190,9 @@ TEST(ScenePlayer, QuotedLinesReadExactly)
         test::Driver d{1, false};
         d.jumpTo(c.scene);
         playTo(d, c.step);
-        if (c.first)
+        if (c.first) {
             EXPECT_EQ(d.caption("Label2"), c.first);
+        }
         EXPECT_EQ(d.caption("Label3"), c.second);
     }
 }

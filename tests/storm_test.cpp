@@ -189,9 +189,10 @@ TEST(Storm, RandomInputNeverBreaksTheGame)
     std::cout << "storm: " << totals.games << " games, " << totals.events << " events, " << totals.ended
               << " games ended by the player; screens reached (" << reached.size()
               << "): " << reached.join(' ').toStdString() << std::endl;
-    if (games >= 2 * int(game::kScreens.size()))
+    if (games >= 2 * int(game::kScreens.size())) {
         for (const game::ScreenEntry& e : game::kScreens)
             EXPECT_TRUE(totals.screens.contains(e.name)) << e.name << " never met the storm";
+    }
 }
 
 } // namespace

@@ -30,7 +30,7 @@ void quietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
 
 class Shots {
 public:
-    Shots(test::Driver& d, test::Playthrough& p, QString dir) : d(d), p(p), dir_(std::move(dir)) {}
+    Shots(test::Driver& driver, test::Playthrough& play, QString dir) : d(driver), p(play), dir_(std::move(dir)) {}
 
     void save(const QString& what)
     {

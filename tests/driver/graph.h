@@ -27,7 +27,7 @@ struct Edge {
     std::function<void(Driver&)> arrange; // what the game holds on arrival at `from` (may be empty)
     std::variant<OkClicks, std::function<void(Playthrough&)>> way; // the player's part, starting on `from`
     QString to;                                                     // empty: the game ends
-    std::optional<game::Checkpoint> checkpoint; // once `to` has loaded, where the edge sets it
+    std::optional<game::Checkpoint> checkpoint = std::nullopt; // once `to` has loaded, where the edge sets it
 
     const OkClicks* okClicks() const { return std::get_if<OkClicks>(&way); }
 };

@@ -327,7 +327,6 @@ void Playthrough::playField(int kills, int hits)
     while (shown("Command1")) // the partner's briefing
         click("Command1");
     click("Label5"); // スタート
-    game::FieldBattle& g = d.get<game::FieldBattle>();
     auto over = [&] { return shown("Label3") || shown("Label14"); };
     while (!over()) {
         waitUntil([&] { return over() || enemyShown(d) >= 0; }, 20000, 100, "an enemy");
