@@ -22,7 +22,8 @@ Layout GameOver::layout()
         button(continueButton, "Command2", "Continue", 1560, 3360, 2775, 1215).hidden().font(27.75, true).click([this] { onContinueClicked(); }),
         button(quitButton, "Command1", "終了", 3480, 3360, 2775, 1215).hidden().font(27.75, true).click([this] { endGame(); }),
         timer(fallTimer, "Timer1", 70, true).tick([this] { onFallTick(); }),
-        // 240 twips wider than designed: the substituted gothic sets "GAME OVER" wider, and it must not wrap.
+        // Wide enough for "GAME OVER" on one line in the substituted gothic, which sets it wider than a
+        // Western face would.
         label(gameOverText, "Label1", "GAME OVER", 2040, 1800, 5655, 855).hidden().font(48, true).foreColor(bgr(0x000000)).transparentBack(),
         image(sheet, "Image1", "gameover/sheet.gif", 0, -7440, 9600, 8040).stretched(),
     };

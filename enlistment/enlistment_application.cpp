@@ -22,7 +22,7 @@ Layout EnlistmentApplication::layout()
         button(nameButton, "Command1", "記入", 4200, 1440, 735, 375).tab(0).click([this] { onNameClicked(); }),
         image(chosenFace, "face", {}, 1800, 3120, 1095, 1215),
         label(nameField, "Label6", {}, 1320, 1440, 2655, 375).font(18).backColor(white),
-        // 15 twips wider than designed: in the substituted gothic the last character would wrap out of sight.
+        // As wide as the substituted gothic sets the hint: 15 twips less and its last character wraps out of sight.
         label(faceHint, "Label4", "顔を選んでください", 1200, 4680, 2550, 375).hidden().font(15.75).backColor(white),
         label(heading, "Label1", "入隊申込書", 1560, 240, 2775, 495).font(26.25, true).backColor(white),
         image(faces[2], "Image3", "faces/face3.gif", 3480, 5160, 1080, 1170).hidden().tab(4).group("faces").click([this] { onFacePicked(2); }),

@@ -20,7 +20,8 @@ Layout EquipmentRequest::layout()
         button(doneButton, "Command3", "完了", 4200, 3480, 735, 375).tab(7).click([this] { show(ScreenId::FirstBriefing); }),
         button(clothesButton, "Command1", "記入", 4200, 1800, 735, 375).tab(0).click([this] { onClothesClicked(); }),
         button(gunButton, "Command2", "記入", 4200, 2640, 735, 375).tab(3).click([this] { onGunClicked(); }),
-        // guns[2] and guns[0] are 15 and 60 twips wider than designed: the substituted gothic sets them wider.
+        // プラスチックBB弾銃 and AT-51 are as wide as the substituted gothic sets them; narrower, and their last
+        // character wraps out of sight.
         label(guns[2], "Label10", "プラスチックBB弾銃", 1200, 5760, 3030, 375).hidden().font(18).transparentBack()
             .tab(6).group("guns").click([this] { onGunPicked(guns[2]); }),
         label(guns[1], "Label9", "高精度ショトガン", 2520, 5040, 2655, 375).hidden().font(18).transparentBack()

@@ -12,8 +12,8 @@
 
 namespace rt {
 
-// One row of a screen's layout table. Rows are listed top first, as the game's own tables are:
-// where two controls overlap, the one listed first lies in front.
+// One row of a screen's layout. Rows are listed top first: where two controls overlap, the one listed
+// first lies in front (the screen builds them from the bottom up).
 struct Ctl {
     enum class Kind { Label, Image, Button, Timer, Line };
 

@@ -22,7 +22,7 @@ constexpr int toTwips(int pixels) { return pixels * kTwipsPerPixel; }
 // Point sizes become pixel sizes so that layouts do not depend on the display's DPI.
 inline int pointsToPixels(double points) { return qRound(points * 20.0 / kTwipsPerPixel); }
 
-// Colours as the layouts give them: &H00BBGGRR&.
+// A colour from a 0xBBGGRR value, the byte order the layout rows write: blue high, red low.
 inline QColor bgr(quint32 v) { return QColor(v & 0xff, (v >> 8) & 0xff, (v >> 16) & 0xff); }
 
 } // namespace rt

@@ -146,10 +146,10 @@ struct Action {
     int amount = 0;
 };
 
-// The speaker label is 1575 twips wide in the game's tables, which in this gothic cuts the longest role
-// names ("ザコ衛兵たち", "エリート衛兵") and any player's name of more than four full-width characters.
-// It is as wide as the enlistment application's name field instead, so every speaker shows whole; the
-// label is transparent and nothing lies to its right on the panel but the OK button, far off.
+// The speaker label is as wide as the enlistment application's name field, so that every speaker shows
+// whole in the substituted gothic: the longest role names ("ザコ衛兵たち", "エリート衛兵") and a player's
+// name of seven full-width characters. At 1575 twips it would cut them after four. The label is
+// transparent, and nothing lies to its right on the panel but the OK button, far off.
 inline constexpr int kSpeakerWidth = 2550;
 
 // Control names shared by every scene.

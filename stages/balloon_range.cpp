@@ -40,7 +40,7 @@ Layout BalloonRange::layout()
         label(balloonsLeft, "Label4", "", 10320, 3360, 615, 495).font(21.75, true),
         label(balloonsCaption, "Label3", "風船残り", 9840, 2760, 1695, 375).font(20.25, true),
         label(nameField, "Label2", "", 9720, 600, 2055, 495).font(21.75, true),
-        // 105 twips wider than designed: the substituted gothic sets "NAME" wider, and a word never wraps.
+        // Wide enough for "NAME" in the substituted gothic: a word that does not fit is cut, never wrapped.
         label(nameCaption, "Label1", "NAME", 10200, 120, 1200, 375).font(20.25, true),
         // The strips lie in front of the balloons and take no clicks: a covered part of a balloon is safe.
         image(skyStrip, "Image2", "range/sky.jpg", 0, 0, 9600, 525),
