@@ -236,8 +236,11 @@ Picture picture(const QString& name)
     if (name.isEmpty())
         return {};
     auto it = cache.find(name);
-    if (it == cache.end()) // through QImage: QPixmap's own loader would keep a copy in Qt's pixmap cache
+    if (it == cache.end()) { // through QImage: QPixmap's own loader would keep a copy in Qt's pixmap cache
         it = cache.insert(name, QPixmap::fromImage(decode(name)));
+        if (it.value().isNull())
+            qWarning("picture %s is not embedded", qPrintable(name));
+    }
     return {it.value(), name};
 }
 
@@ -257,7 +260,13 @@ void releaseUnusedPictures()
     dropPictureFilePages();
 }
 
-QSize pictureSize(const QString& name) { return QImageReader(QStringLiteral(":/assets/") + name).size(); }
+QSize pictureSize(const QString& name)
+{
+    const QSize size = QImageReader(QStringLiteral(":/assets/") + name).size();
+    if (!size.isValid())
+        qWarning("picture %s is not embedded", qPrintable(name));
+    return size;
+}
 
 void Image::releasePicture()
 {

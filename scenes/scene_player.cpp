@@ -143,7 +143,13 @@ Layout Scene::withFaces(Layout rows)
 
 // --- Load step and clicks
 
-Image* Scene::imageNamed(const QString& name) const { return dynamic_cast<Image*>(control(name)); }
+Image* Scene::imageNamed(const QString& name) const
+{
+    auto* image = dynamic_cast<Image*>(control(name));
+    if (!image)
+        qWarning("%s has no image %s", qPrintable(this->name()), qPrintable(name));
+    return image;
+}
 
 void Scene::onLoad()
 {

@@ -530,6 +530,19 @@ TEST_F(Choices, AFrameShowsAroundTheFocusedChoiceOnlyAndLetsClicksThrough)
     EXPECT_EQ(framed(), 0) << "and with the choice hidden";
 }
 
+TEST(Pictures, OneThatIsNotEmbeddedIsReportedByName)
+{
+    test::WarningLog log;
+    EXPECT_TRUE(rt::picture("nowhere/shown.gif").isNull());
+    EXPECT_FALSE(rt::pictureSize("nowhere/hidden.gif").isValid()) << "a hidden image reads only the header";
+    ASSERT_EQ(log.warnings.size(), 2) << log.warnings.join('\n').toStdString();
+    EXPECT_TRUE(log.warnings[0].contains("nowhere/shown.gif")) << log.warnings[0].toStdString();
+    EXPECT_TRUE(log.warnings[1].contains("nowhere/hidden.gif")) << log.warnings[1].toStdString();
+    EXPECT_FALSE(rt::picture("faces/face1.gif").isNull());
+    EXPECT_TRUE(rt::pictureSize("faces/face1.gif").isValid());
+    EXPECT_EQ(log.warnings.size(), 2) << "an embedded picture is not reported";
+}
+
 TEST(Twips, ConvertToPixelsFlooringNegativePositions)
 {
     struct Case { int twips, pixels; };

@@ -36,6 +36,31 @@ void ScriptedPlatform::setClipboardText(const QString& text)
     clipboardLog << QStringLiteral("set:") + text;
 }
 
+namespace {
+WarningLog* currentLog = nullptr;
+QtMessageHandler passOn = nullptr;
+
+void logWarning(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && currentLog)
+        currentLog->warnings << message;
+    else if (passOn)
+        passOn(type, context, message);
+}
+} // namespace
+
+WarningLog::WarningLog()
+{
+    currentLog = this;
+    passOn = qInstallMessageHandler(logWarning);
+}
+
+WarningLog::~WarningLog()
+{
+    qInstallMessageHandler(passOn);
+    currentLog = nullptr;
+}
+
 Driver::Driver(quint32 seed, bool start)
 {
     rt::Game::Options o;

@@ -33,6 +33,17 @@ public:
     QStringList clipboardLog; // "clear" and "set:<text>" in order
 };
 
+// Collects the warnings Qt logs while it lives (others pass on as before).
+class WarningLog {
+public:
+    WarningLog();
+    ~WarningLog();
+    WarningLog(const WarningLog&) = delete;
+    WarningLog& operator=(const WarningLog&) = delete;
+
+    QStringList warnings;
+};
+
 // Plays the game as a player would: real clicks and keys sent through the window system (so hit-testing
 // and focus are the real ones), timers fired one tick at a time in virtual time.
 class Driver {
