@@ -15,6 +15,7 @@ constexpr int kFall = 300; // twips per tick
 
 Screen::Form GameOver::form() const { return {bgr(0xFFFFFF), 3570, 2940, 9585, 6780}; }
 
+// clang-format off
 Layout GameOver::layout()
 {
     return {
@@ -28,6 +29,7 @@ Layout GameOver::layout()
         image(sheet, "Image1", "gameover/sheet.gif", 0, -7440, 9600, 8040).stretched(),
     };
 }
+// clang-format on
 
 void GameOver::onFallTick()
 {

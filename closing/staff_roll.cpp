@@ -11,6 +11,7 @@ using namespace rt;
 
 Screen::Form StaffRoll::form() const { return {QColor(0xf0, 0xf0, 0xf0), 3165, 2325, 9585, 7200}; }
 
+// clang-format off
 Layout StaffRoll::layout()
 {
     return {
@@ -23,6 +24,7 @@ Layout StaffRoll::layout()
         image(slides[4], "Image5", "staffroll/slide5.jpg", 0, 0, 9600, 7200).hidden(),
     };
 }
+// clang-format on
 
 void StaffRoll::onLoad()
 {

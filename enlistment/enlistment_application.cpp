@@ -11,6 +11,7 @@ using namespace rt;
 
 Screen::Form EnlistmentApplication::form() const { return {bgr(0xFFFFFF), 5010, 1935, 5850, 6585}; }
 
+// clang-format off
 Layout EnlistmentApplication::layout()
 {
     const QColor white = bgr(0xFFFFFF);
@@ -32,6 +33,7 @@ Layout EnlistmentApplication::layout()
         label(faceCaption, "Label5", "顔", 2160, 3480, 375, 375).font(18).backColor(white),
     };
 }
+// clang-format on
 
 void EnlistmentApplication::onNameClicked()
 {

@@ -11,6 +11,7 @@ using namespace rt;
 
 Screen::Form EquipmentRequest::form() const { return {bgr(0xFFFFFF), 5175, 2115, 5835, 6585}; }
 
+// clang-format off
 Layout EquipmentRequest::layout()
 {
     const QColor white = bgr(0xFFFFFF);
@@ -39,6 +40,7 @@ Layout EquipmentRequest::layout()
         label(heading, "Label1", "希望装備申込書", 960, 720, 3975, 615).font(27.75).transparentBack(),
     };
 }
+// clang-format on
 
 // Each list opens below its button; picking an entry writes it into the field and closes the list. Both
 // lists may stand open together.

@@ -11,6 +11,7 @@ using namespace rt;
 
 Screen::Form Prologue::form() const { return {bgr(0x000000), 2535, 1935, 10440, 7560}; }
 
+// clang-format off
 Layout Prologue::layout()
 {
     const QColor white = bgr(0xFFFFFF);
@@ -23,6 +24,7 @@ Layout Prologue::layout()
         label(lines[0], "Label1", "戦いは今に始まったことではない。", 1560, 1080, 7935, 975).font(27.75, true).foreColor(white).transparentBack(),
     };
 }
+// clang-format on
 
 void Prologue::onOkClicked()
 {

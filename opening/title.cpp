@@ -15,6 +15,7 @@ namespace {
 const QColor kStrikeRed(0xc6, 0x28, 0x28);
 } // namespace
 
+// clang-format off
 Layout Title::layout()
 {
     return {
@@ -27,5 +28,6 @@ Layout Title::layout()
         image(commandRoom, "Image1", "title/command_room.jpg", 0, 0, 8880, 6000).stretched(),
     };
 }
+// clang-format on
 
 } // namespace game

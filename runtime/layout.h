@@ -46,6 +46,7 @@ struct Ctl {
     std::function<void(Control*)> bindControl;
     std::function<void(Timer*)> bindTimer;
 
+    // clang-format off
     Ctl&& hidden() && { visible = false; return std::move(*this); }
     Ctl&& shown(bool v) && { visible = v; return std::move(*this); }
     Ctl&& font(double points, bool bold = false) &&
@@ -75,6 +76,7 @@ struct Ctl {
     Ctl&& tab(int i) && { tabIndex = i; return std::move(*this); }
     Ctl&& mouseTarget() && { aimedAt = true; return std::move(*this); }
     Ctl&& group(const QString& g) && { arrowGroup = g; return std::move(*this); }
+    // clang-format on
 };
 
 using Layout = std::vector<Ctl>;

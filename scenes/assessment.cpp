@@ -27,6 +27,7 @@ ScreenId endingByScore(const Scene& assessment)
 
 rt::Screen::Form Assessment::form() const { return {backColour(), 2880, 2295, 9360, 6105}; }
 
+// clang-format off
 rt::Layout Assessment::layout()
 {
     return withFaces({
@@ -44,12 +45,14 @@ rt::Layout Assessment::layout()
         stock(instructor, pic::instructor),
     });
 }
+// clang-format on
 
 void Assessment::arrive()
 {
     score = qint64(run().withDuel.kills) - run().withDuel.hits;
 }
 
+// clang-format off
 const Script& Assessment::script() const
 {
     const QString onizuka = cast::coach;
@@ -78,5 +81,6 @@ const Script& Assessment::script() const
     };
     return s;
 }
+// clang-format on
 
 } // namespace game

@@ -21,6 +21,7 @@ constexpr char school[] = "Image9";
 
 rt::Screen::Form BadEnding::form() const { return {backColour(), 2880, 2295, 9360, 6135}; }
 
+// clang-format off
 rt::Layout BadEnding::layout()
 {
     return withFaces({
@@ -77,5 +78,6 @@ const Script& BadEnding::script() const
     };
     return s;
 }
+// clang-format on
 
 } // namespace game

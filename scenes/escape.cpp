@@ -16,6 +16,7 @@ constexpr char boss[] = "Image11";
 
 rt::Screen::Form Escape::form() const { return {backColour(), 3585, 2655, 9225, 5985}; }
 
+// clang-format off
 rt::Layout Escape::layout()
 {
     return withFaces({
@@ -31,12 +32,14 @@ rt::Layout Escape::layout()
         stock(boss, pic::boss),
     });
 }
+// clang-format on
 
 void Escape::arrive()
 {
     run().checkpoint = Checkpoint::Endgame; // from here on a game over offers no Continue
 }
 
+// clang-format off
 const Script& Escape::script() const
 {
     const QString onizuka = cast::coach;
@@ -62,5 +65,6 @@ const Script& Escape::script() const
     };
     return s;
 }
+// clang-format on
 
 } // namespace game

@@ -16,6 +16,7 @@ constexpr char examinerB[] = "Image5";
 
 rt::Screen::Form ExamBriefing::form() const { return {backColour(), 3210, 2760, 9120, 5595}; }
 
+// clang-format off
 rt::Layout ExamBriefing::layout()
 {
     return withFaces({
@@ -56,5 +57,6 @@ const Script& ExamBriefing::script() const
     };
     return s;
 }
+// clang-format on
 
 } // namespace game

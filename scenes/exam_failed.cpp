@@ -15,6 +15,7 @@ constexpr char examinerA[] = "Image4";
 
 rt::Screen::Form ExamFailed::form() const { return {backColour(), 3330, 2325, 9225, 5730}; }
 
+// clang-format off
 rt::Layout ExamFailed::layout()
 {
     return withFaces({
@@ -47,5 +48,6 @@ const Script& ExamFailed::script() const
     };
     return s;
 }
+// clang-format on
 
 } // namespace game

@@ -17,6 +17,7 @@ constexpr char friend_[] = "Image10";
 
 rt::Screen::Form ExamPassed::form() const { return {backColour(), 3420, 2820, 9240, 5760}; }
 
+// clang-format off
 rt::Layout ExamPassed::layout()
 {
     return withFaces({
@@ -72,5 +73,6 @@ const Script& ExamPassed::script() const
     };
     return s;
 }
+// clang-format on
 
 } // namespace game

@@ -16,6 +16,7 @@ constexpr char partner[] = "Image5";
 
 rt::Screen::Form FirstBriefing::form() const { return {backColour(), 3390, 2940, 9120, 5520}; }
 
+// clang-format off
 rt::Layout FirstBriefing::layout()
 {
     return withFaces({
@@ -63,5 +64,6 @@ const Script& FirstBriefing::script() const
     };
     return s;
 }
+// clang-format on
 
 } // namespace game

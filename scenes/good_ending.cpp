@@ -20,6 +20,7 @@ constexpr char meetingRoom[] = "Image12";
 
 rt::Screen::Form GoodEnding::form() const { return {backColour(), 3060, 2475, 9375, 6150}; }
 
+// clang-format off
 rt::Layout GoodEnding::layout()
 {
     return withFaces({
@@ -67,5 +68,6 @@ const Script& GoodEnding::script() const
     };
     return s;
 }
+// clang-format on
 
 } // namespace game

@@ -22,6 +22,7 @@ constexpr char office[] = "Image12";
 
 rt::Screen::Form Infiltration::form() const { return {backColour(), 3585, 2820, 9180, 6120}; }
 
+// clang-format off
 rt::Layout Infiltration::layout()
 {
     return withFaces({
@@ -100,5 +101,6 @@ const Script& Infiltration::script() const
     };
     return s;
 }
+// clang-format on
 
 } // namespace game

@@ -20,6 +20,7 @@ constexpr char dormitory[] = "Image10";
 
 rt::Screen::Form ReturnToBase::form() const { return {backColour(), 3240, 2655, 9375, 6120}; }
 
+// clang-format off
 rt::Layout ReturnToBase::layout()
 {
     return withFaces({
@@ -69,5 +70,6 @@ const Script& ReturnToBase::script() const
     };
     return s;
 }
+// clang-format on
 
 } // namespace game

@@ -16,6 +16,7 @@ constexpr char coach[] = "Image5";
 
 rt::Screen::Form SecondBriefing::form() const { return {backColour(), 3240, 3000, 9240, 5760}; }
 
+// clang-format off
 rt::Layout SecondBriefing::layout()
 {
     return withFaces({
@@ -71,5 +72,6 @@ const Script& SecondBriefing::script() const
     };
     return s;
 }
+// clang-format on
 
 } // namespace game

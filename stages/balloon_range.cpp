@@ -28,6 +28,7 @@ const char* const kHelp = "\u3000\u3000\u3000 \u3000操作\u3000\u3000\u3000\u30
 
 Screen::Form BalloonRange::form() const { return {QColor(0xf0, 0xf0, 0xf0), 1830, 2115, 11850, 7245}; }
 
+// clang-format off
 Layout BalloonRange::layout()
 {
     Layout rows = {
@@ -61,6 +62,7 @@ Layout BalloonRange::layout()
     rows.push_back(timer(riseTimer, "Timer1", 100, false).tick([this] { onRiseTick(); }));
     return rows;
 }
+// clang-format on
 
 void BalloonRange::onLoad()
 {

@@ -53,6 +53,7 @@ QString hpPicture(int k) { return QStringLiteral("duel/hp%1.gif").arg(k, 2, 10, 
 
 Screen::Form BossDuel::form() const { return {QColor(0xf0, 0xf0, 0xf0), 3765, 2295, 8910, 6570}; }
 
+// clang-format off
 Layout BossDuel::layout()
 {
     const QColor red(255, 0, 0);
@@ -84,6 +85,7 @@ Layout BossDuel::layout()
     });
     return rows;
 }
+// clang-format on
 
 void BossDuel::onLoad()
 {

@@ -9,6 +9,7 @@ using namespace rt;
 
 Screen::Form Explosion::form() const { return {QColor(0xf0, 0xf0, 0xf0), 3945, 2475, 8235, 6015}; }
 
+// clang-format off
 Layout Explosion::layout()
 {
     return {
@@ -17,6 +18,7 @@ Layout Explosion::layout()
         image(views, "Image1", 1, "explosion/blast.jpg", -7080, -5400, 15360, 11520).stretched().hidden(),
     };
 }
+// clang-format on
 
 void Explosion::onLoad()
 {

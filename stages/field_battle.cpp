@@ -43,6 +43,7 @@ const char* const kHelp = "\u3000\u3000\u3000 \u3000操作\u3000\u3000\u3000\u30
 
 Screen::Form FieldBattle::form() const { return {QColor(0xf0, 0xf0, 0xf0), 2355, 1935, 10935, 7050}; }
 
+// clang-format off
 Layout FieldBattle::layout()
 {
     const QColor red = bgr(0x0000FF);
@@ -92,6 +93,7 @@ Layout FieldBattle::layout()
     });
     return rows;
 }
+// clang-format on
 
 void FieldBattle::onLoad()
 {

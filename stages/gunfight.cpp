@@ -69,6 +69,7 @@ const std::array<Leg, 9> kLegs = {{
 
 Screen::Form Gunfight::form() const { return {QColor(0xf0, 0xf0, 0xf0), 2880, 3000, 10110, 5385}; }
 
+// clang-format off
 Layout Gunfight::layout()
 {
     const QColor white = Qt::white;
@@ -102,6 +103,7 @@ Layout Gunfight::layout()
         image(forest, "Image1", "gunfight/forest.jpg", 0, 0, 7200, 5400),
     };
 }
+// clang-format on
 
 void Gunfight::onLoad()
 {

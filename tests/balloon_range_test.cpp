@@ -220,6 +220,7 @@ TEST_P(RangeEndings, EndAsTheRulesSayAndLeadToTheMatchingScene)
     EXPECT_EQ(d.currentName(), e.next);
 }
 
+// clang-format off
 const Ending kEndings[] = {
     Ending{"PassWithTheLastShot", [](Range& r) {
         r.miss(15);
@@ -320,6 +321,7 @@ const Ending kEndings[] = {
         EXPECT_EQ(r.up(), -1);
     }, 1, "終了", 0, 13, 0, "gaov2"},
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Range, RangeEndings, ::testing::ValuesIn(kEndings),
                          [](const auto& testInfo) { return std::string(testInfo.param.name); });

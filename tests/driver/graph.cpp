@@ -37,6 +37,7 @@ std::function<void(Driver&)> record(int kills, int hits)
 
 const std::vector<Edge>& screenGraph()
 {
+    // clang-format off
     static const std::vector<Edge> edges = {
         {"Form1", "Command1 (OK), click 5", {}, OkClicks{5}, "start"},
         {"start", "Command1 (開始)", {}, press("Command1"), "Form3"},
@@ -83,6 +84,7 @@ const std::vector<Edge>& screenGraph()
          },
          ""},
     };
+    // clang-format on
     return edges;
 }
 
