@@ -335,4 +335,22 @@ TEST(Manifest, NamesEveryEmbeddedPictureOnce)
     EXPECT_GT(embedded, 0) << "no picture embedded under " << kRoot.toStdString();
 }
 
+// The build embeds what the manifest lists: a picture under assets/ without its row would be left out.
+TEST(Manifest, ListsEveryPictureUnderAssets)
+{
+    QSet<QString> listed;
+    for (const Row& r : manifest())
+        listed.insert(r.path);
+    const QString folder = QStringLiteral(GAME_SOURCE_DIR "/assets/");
+    int pictures = 0;
+    for (QDirIterator it(folder, {"*.gif", "*.jpg", "*.jpeg", "*.png"}, QDir::Files, QDirIterator::Subdirectories);
+         it.hasNext();) {
+        QString path = it.next().mid(folder.size());
+        ++pictures;
+        path.replace(QLatin1String("@2x."), QLatin1String("."));
+        EXPECT_TRUE(listed.contains(path)) << "assets/" << path.toStdString() << " is in no manifest row";
+    }
+    EXPECT_GT(pictures, 0) << "no picture under " << folder.toStdString();
+}
+
 } // namespace
