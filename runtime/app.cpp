@@ -15,6 +15,12 @@
 #include <QPixmapCache>
 #include <QResource>
 #include <QStyleFactory>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <cstdlib>
+#define explicit explicit_ // a field name in this C header
+#include <xcb/xkb.h>
+#undef explicit
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -46,6 +52,22 @@ int registerBundledGothic()
                  qPrintable(bundledFamily));
     return id;
 }
+
+// On X11 a held key repeats as a release followed by a press with the same time stamp. Qt tells such a
+// release from a real one by looking for that press among the events it has already read, and its
+// reader thread often has not read it yet: then the repeat arrives as a real release. Asked for
+// detectable auto-repeat, the server repeats the press alone, so every release that arrives is real.
+void requestDetectableKeyRepeat()
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection())
+        return; // elsewhere Qt repeats keys itself and marks the repeats
+    xcb_connection_t* connection = x11->connection();
+    const uint32_t flag = XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT;
+    const auto cookie = xcb_xkb_per_client_flags(connection, XCB_XKB_ID_USE_CORE_KBD, flag, flag, 0, 0, 0);
+    std::free(xcb_xkb_per_client_flags_reply(connection, cookie, nullptr));
+}
+
 } // namespace
 
 int bundledGothic() { return bundledGothicId; }
@@ -84,6 +106,7 @@ void setUpApplication(QApplication& app)
     base.setPixelSize(12);
     QApplication::setFont(base);
     app.setQuitOnLastWindowClosed(false); // the game ends itself, screens change windows
+    requestDetectableKeyRepeat();
 }
 
 } // namespace rt

@@ -320,7 +320,12 @@ TEST_F(Gunfight, TheDownArrowRaisesTheRockAndAnyKeyUpLowersIt)
     d.keyDown(Qt::Key_Down);
     EXPECT_EQ(g.duck, 1);
     EXPECT_EQ(place("Image9").top, 1560);
-    d.keyDown(Qt::Key_Down, true); // held: repeats change nothing
+    for (int r = 0; r < 20; ++r) { // held: repeats change nothing, also X11's marked key up and key down
+        d.keyUp(Qt::Key_Down, true);
+        d.keyDown(Qt::Key_Down, true);
+        ASSERT_EQ(g.duck, 1) << "repeat " << r;
+        ASSERT_EQ(place("Image9").top, 1560) << "repeat " << r;
+    }
     d.keyDown(Qt::Key_Space);
     d.keyUp(Qt::Key_Space); // the down arrow is still held
     EXPECT_EQ(g.duck, 0);

@@ -230,9 +230,11 @@ TEST_F(Runtime, KeysReachTheScreenOnlyWhileNoButtonHoldsTheFocus)
     p.events.clear();
     d.keyDown(Qt::Key_Left);
     d.keyDown(Qt::Key_Left, true); // held: the key down repeats
+    d.keyUp(Qt::Key_Left, true);   // as X11 repeats it: a key up and a key down, both marked
+    d.keyDown(Qt::Key_Left, true);
     d.keyUp(Qt::Key_Left);
     d.key(Qt::Key_A);
-    EXPECT_EQ(p.events, (QStringList{"down 37", "down 37", "up 37", "down 65", "up 65"}));
+    EXPECT_EQ(p.events, (QStringList{"down 37", "down 37", "down 37", "up 37", "down 65", "up 65"}));
 
     p.Command2->setVisible(true);
     EXPECT_TRUE(p.Command2->hasFocus()) << "a button shown takes the focus back";

@@ -155,22 +155,29 @@ void Driver::key(int qtKey)
         keyUp(qtKey);
 }
 
+// A repeat goes straight to the widget with the focus: QTest cannot mark its key events as repeats.
+static void sendRepeat(QWidget* window, QEvent::Type type, int qtKey)
+{
+    QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+    QKeyEvent e(type, qtKey, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(target, &e);
+}
+
 void Driver::keyDown(int qtKey, bool autoRepeat)
 {
-    if (!autoRepeat) {
+    if (!autoRepeat)
         QTest::keyPress(windowHandle(), Qt::Key(qtKey));
-    } else {
-        QWidget* w = current().window();
-        QWidget* target = w->focusWidget() ? w->focusWidget() : w;
-        QKeyEvent e(QEvent::KeyPress, qtKey, Qt::NoModifier, QString(), true);
-        QApplication::sendEvent(target, &e);
-    }
+    else
+        sendRepeat(current().window(), QEvent::KeyPress, qtKey);
     flush();
 }
 
-void Driver::keyUp(int qtKey)
+void Driver::keyUp(int qtKey, bool autoRepeat)
 {
-    QTest::keyRelease(windowHandle(), Qt::Key(qtKey));
+    if (!autoRepeat)
+        QTest::keyRelease(windowHandle(), Qt::Key(qtKey));
+    else
+        sendRepeat(current().window(), QEvent::KeyRelease, qtKey);
     flush();
 }
 

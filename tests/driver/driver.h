@@ -71,8 +71,9 @@ public:
     void click(const QString& control, int index = -1);
     void clickAt(int leftTwips, int topTwips);
     void key(int qtKey);
+    // autoRepeat: the event as a key repeat marks it (X11 repeats a held key as a key up and a key down).
     void keyDown(int qtKey, bool autoRepeat = false);
-    void keyUp(int qtKey);
+    void keyUp(int qtKey, bool autoRepeat = false);
     void closeWindow();
     // Fires up to n ticks of the current screen's timer; stops early once it is disabled or its screen goes.
     // Returns the ticks fired.
