@@ -74,6 +74,10 @@ int bundledGothic() { return bundledGothicId; }
 
 void setUpApplication(QApplication& app)
 {
+    // The gothic has no bold face: Qt draws bold by thickening the regular letters, by default only below
+    // 64 pixels, so that the largest captions came out regular. Before any text is drawn at that size:
+    if (!qEnvironmentVariableIsSet("QT_NO_SYNTHESIZED_BOLD_LIMIT"))
+        qputenv("QT_NO_SYNTHESIZED_BOLD_LIMIT", "100000");
     QApplication::setApplicationName(QStringLiteral("taskstopper"));
     QGuiApplication::setDesktopFileName(QStringLiteral(GAME_APP_ID)); // the installed .desktop entry
     // Every window's icon, one drawing per small size (menus take the large ones from the icon theme). Read

@@ -11,7 +11,9 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -552,6 +554,36 @@ TEST(Twips, ConvertToPixelsFlooringNegativePositions)
         EXPECT_EQ(rt::toPixels(c.twips), c.pixels) << c.twips;
     EXPECT_EQ(rt::pointsToPixels(27.75), 37);
     EXPECT_EQ(rt::pointsToPixels(9), 12);
+}
+
+// Ink of a caption drawn in the game's gothic: the sum of darkness over a white picture.
+static double ink(const QString& text, int pixels, bool bold)
+{
+    QFont font(rt::fontFamily(QStringLiteral("ＭＳ Ｐゴシック")));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    QImage picture(pixels * (int(text.size()) + 2), pixels * 2, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter p(&picture);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(pixels / 2, pixels * 3 / 2, text);
+    p.end();
+    double sum = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            sum += 255 - qGray(picture.pixel(x, y));
+    return sum / 255;
+}
+
+TEST(Bold, IsHeavierThanRegularAtEverySize)
+{
+    // The gothic has no bold face: at every size, also 64 pixels and more, bold must thicken the letters.
+    for (int pixels : {12, 16, 28, 63, 64, 96}) // 9 pt, 12 pt, 21 pt, ..., 48 pt (GAME OVER), 72 pt (任務終了)
+        for (const char* text : {"GAME OVER", "任務終了", "鬱"}) {
+            const double regular = ink(QString::fromUtf8(text), pixels, false);
+            EXPECT_GT(ink(QString::fromUtf8(text), pixels, true), 1.25 * regular) << text << " at " << pixels << " px";
+        }
 }
 
 TEST(Keys, ArrowsHaveTheirGameCodesAndNoOtherKeyIsAnArrow)
