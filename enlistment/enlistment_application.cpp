@@ -22,7 +22,7 @@ Layout EnlistmentApplication::layout()
         button(faceButton, "Command3", "記入", 4080, 3600, 735, 375).tab(1).click([this] { onFaceButtonClicked(); }),
         button(nameButton, "Command1", "記入", 4200, 1440, 735, 375).tab(0).click([this] { onNameClicked(); }),
         image(chosenFace, "face", {}, 1800, 3120, 1095, 1215),
-        label(nameField, "Label6", {}, 1320, 1440, 2655, 375).font(18).backColor(white),
+        label(nameField, "Label6", {}, 1320, 1440, 2655, 375).font(18).backColor(white).shrinkToFit(),
         // As wide as the substituted gothic sets the hint: 15 twips less and its last character wraps out of sight.
         label(faceHint, "Label4", "顔を選んでください", 1200, 4680, 2550, 375).hidden().font(15.75).backColor(white),
         label(heading, "Label1", "入隊申込書", 1560, 240, 2775, 495).font(26.25, true).backColor(white),

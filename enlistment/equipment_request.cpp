@@ -35,8 +35,10 @@ Layout EquipmentRequest::layout()
             .tab(1).group("clothes").click([this] { onClothesPicked(clothes[0]); }),
         label(gunCaption, "Label3", "銃", 360, 2640, 375, 375).font(18).backColor(white),
         label(clothesCaption, "Label2", "服", 360, 1800, 375, 375).font(18).backColor(white),
-        label(clothesField, "Label6", {}, 1200, 1800, 2775, 375).font(18).backColor(white),
-        label(gunField, "Label7", {}, 1200, 2640, 2775, 375).font(18).backColor(white),
+        // The fields reach to their buttons (210 twips wider than designed), and the longest gun still
+        // sets a little smaller in the substituted gothic.
+        label(clothesField, "Label6", {}, 1200, 1800, 2985, 375).font(18).backColor(white).shrinkToFit(),
+        label(gunField, "Label7", {}, 1200, 2640, 2985, 375).font(18).backColor(white).shrinkToFit(),
         label(heading, "Label1", "希望装備申込書", 960, 720, 3975, 615).font(27.75).transparentBack(),
     };
 }

@@ -3,6 +3,7 @@
 
 #include "controls.h"
 
+#include "caption_layout.h"
 #include "game.h"
 #include "screen.h"
 #include "twips.h"
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QResource>
 #include <QTimer>
@@ -66,42 +68,57 @@ QFont makeFont(const Font& f)
     return font;
 }
 
+struct LabelLook {
+    bool shrink = false;
+    QColor strike; // the strike-through in its own colour; invalid: the font's own
+    QColor halo;   // a band of this colour around the letters; invalid: none
+    qreal haloWidth = 0;
+};
+
+// Draws its caption as layOutCaption() lays it out; QLabel keeps the text for accessibility.
 class LabelWidget : public QLabel {
 public:
-    LabelWidget(QWidget* parent, std::function<void()> click) : QLabel(parent), click_(std::move(click))
+    LabelWidget(QWidget* parent, std::function<void()> click, LabelLook look)
+        : QLabel(parent), click_(std::move(click)), look_(std::move(look))
     {
         setTextFormat(Qt::PlainText); // the player's name is shown as typed, never as markup
-        setWordWrap(true);
         setMargin(0);
         setIndent(0);
     }
-    void setStrikeColour(const QColor& c) { strike_ = c; }
 
 protected:
-    void paintEvent(QPaintEvent* e) override
+    void paintEvent(QPaintEvent*) override
     {
-        if (!strike_.isValid() || !font().strikeOut()) {
-            QLabel::paintEvent(e);
-            return;
-        }
-        // The letters as QLabel draws plain text, then the strike-through over them in its own colour.
-        QFont letters = font();
-        letters.setStrikeOut(false);
+        const CaptionLayout l = layOutCaption(text(), font(), width(), height(), look_.shrink);
         QPainter p(this);
+        QFont letters = l.font;
+        const bool ownStrike = look_.strike.isValid() && letters.strikeOut();
+        if (ownStrike)
+            letters.setStrikeOut(false);
         p.setFont(letters);
-        p.setPen(palette().color(QPalette::WindowText));
-        const QRect r = contentsRect();
-        p.drawText(r, int(alignment()) | Qt::TextWordWrap, text());
         const QFontMetricsF fm(letters);
-        const qreal width = fm.horizontalAdvance(text());
-        qreal left = r.left();
-        if (alignment() & Qt::AlignHCenter)
-            left += (r.width() - width) / 2;
-        else if (alignment() & Qt::AlignRight)
-            left += r.width() - width;
-        const qreal thickness = qMax<qreal>(1, fm.lineWidth());
-        const qreal y = r.top() + fm.ascent() - fm.strikeOutPos() - thickness / 2;
-        p.fillRect(QRectF(left, y, width, thickness), strike_);
+        for (int k = 0; k < l.lines.size(); ++k) {
+            const QString& line = l.lines[k];
+            const qreal advance = fm.horizontalAdvance(line);
+            qreal left = 0;
+            if (alignment() & Qt::AlignHCenter)
+                left = (width() - advance) / 2;
+            else if (alignment() & Qt::AlignRight)
+                left = width() - advance;
+            const QPointF baseline(left, l.ascent + k * l.lineHeight);
+            if (look_.halo.isValid()) {
+                QPainterPath path;
+                path.addText(baseline, letters, line);
+                p.setRenderHint(QPainter::Antialiasing);
+                p.strokePath(path, QPen(look_.halo, 2 * look_.haloWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            }
+            p.setPen(palette().color(QPalette::WindowText));
+            p.drawText(baseline, line);
+            if (ownStrike) {
+                const qreal thickness = qMax<qreal>(1, fm.lineWidth());
+                p.fillRect(QRectF(left, baseline.y() - fm.strikeOutPos() - thickness / 2, advance, thickness), look_.strike);
+            }
+        }
     }
     void mousePressEvent(QMouseEvent* e) override
     {
@@ -113,7 +130,7 @@ protected:
 
 private:
     std::function<void()> click_;
-    QColor strike_;
+    LabelLook look_;
 };
 
 class ImageWidget : public QWidget {
@@ -323,10 +340,10 @@ void Control::resize(int width, int height)
 
 QWidget* Label::create(QWidget* parent)
 {
-    auto* w = new LabelWidget(parent, click_ ? std::function<void()>([this] { screen_->dispatch(click_); })
-                                             : std::function<void()>());
+    auto* w = new LabelWidget(parent,
+                              click_ ? std::function<void()>([this] { screen_->dispatch(click_); }) : std::function<void()>(),
+                              {shrink_, font_.strikeColour, halo_, qreal(haloPixels_)});
     w->setFont(makeFont(font_));
-    w->setStrikeColour(font_.strikeColour);
     Qt::Alignment a = Qt::AlignTop;
     a |= align_ == Align::Center ? Qt::AlignHCenter : align_ == Align::Right ? Qt::AlignRight : Qt::AlignLeft;
     w->setAlignment(a);
@@ -337,6 +354,11 @@ QWidget* Label::create(QWidget* parent)
     w->setPalette(pal);
     w->setText(caption_);
     return w;
+}
+
+CaptionLayout Label::drawn() const
+{
+    return layOutCaption(caption_, makeFont(font_), toPixels(width_), toPixels(height_), shrink_);
 }
 
 void Label::setCaption(const QString& text)

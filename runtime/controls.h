@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "caption_layout.h"
+
 #include <QColor>
 #include <QPixmap>
 #include <QPointer>
@@ -99,6 +101,8 @@ public:
     void setCaption(const QString& text);
     QColor foreColor() const { return fore_; }
     void setForeColor(const QColor& c);
+    // Where the caption goes in the label as it stands: font, lines and their spacing.
+    CaptionLayout drawn() const;
 
 private:
     friend class Screen;
@@ -112,6 +116,9 @@ private:
     QColor back_ = QColor(0xf0, 0xf0, 0xf0);
     bool transparent_ = false;
     Align align_ = Align::Left;
+    bool shrink_ = false;
+    QColor halo_;
+    int haloPixels_ = 0;
     std::function<void()> click_;
 };
 

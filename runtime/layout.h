@@ -30,6 +30,9 @@ struct Ctl {
     QColor back = QColor(0xf0, 0xf0, 0xf0);
     bool transparent = false;
     Align alignment = Align::Left;
+    bool shrink = false;
+    QColor haloColour;
+    int haloPixels = 0;
     bool stretch = false;
     bool enabled = true;
     int interval = 0;
@@ -68,6 +71,15 @@ struct Ctl {
     Ctl&& backColor(const QColor& c) && { back = c; transparent = false; return std::move(*this); }
     Ctl&& transparentBack() && { transparent = true; return std::move(*this); }
     Ctl&& align(Align a) && { alignment = a; return std::move(*this); }
+    // A caption wider than the label is drawn smaller, so that it shows whole on its one line.
+    Ctl&& shrinkToFit() && { shrink = true; return std::move(*this); }
+    // A band of the colour around the letters, so they read on any background.
+    Ctl&& halo(const QColor& colour, int pixels) &&
+    {
+        haloColour = colour;
+        haloPixels = pixels;
+        return std::move(*this);
+    }
     Ctl&& stretched() && { stretch = true; return std::move(*this); }
     Ctl&& disabled() && { enabled = false; return std::move(*this); }
     Ctl&& click(std::function<void()> f) && { onClick = std::move(f); return std::move(*this); }

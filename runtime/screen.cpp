@@ -160,6 +160,9 @@ void Screen::build()
             l->back_ = r.back;
             l->transparent_ = r.transparent;
             l->align_ = r.alignment;
+            l->shrink_ = r.shrink;
+            l->halo_ = r.haloColour;
+            l->haloPixels_ = r.haloPixels;
             l->click_ = r.onClick;
             c.reset(l);
             break;

@@ -66,8 +66,9 @@ Layout BossDuel::layout()
         button(winButton, "Command2", "Win", 2520, 2280, 3735, 1455).hidden().font(36, true).click([this] { show(ScreenId::Escape); }),
         timer(beatTimer, "Timer1", 500, false).tick([this] { onBeatTick(); }),
         label(help, "Label5", helpText(), 2280, 2280, 4335, 3255).font(11.25).backColor(Qt::white),
+        // Dark red on the dark room: a pale halo lets it read.
         label(fallenNotice, "Label4", "力尽きた…", 2880, 1440, 3615, 735).hidden().font(36, true).foreColor(QColor(64, 0, 0))
-            .transparentBack(),
+            .transparentBack().halo(QColor(255, 236, 214), 3),
     };
     // HP bar pictures 11 down to 0, parked below the client area in two columns of six.
     const int stockTops[] = {6480, 6840, 7200, 7560, 7920, 8280};
@@ -75,7 +76,7 @@ Layout BossDuel::layout()
         rows.push_back(image(hpBarPictures, "hp_m", k, hpPicture(k), k >= 6 ? 6480 : 0, stockTops[k % 6], 6615, 555));
     rows.insert(rows.end(), {
         label(bossCaption, "Label3", "BOSS", 360, 720, 1695, 495).font(20.25, true).foreColor(red).transparentBack(),
-        label(nameField, "Label2", "NAME", 6840, 720, 1935, 495).font(20.25, true).foreColor(red).transparentBack(),
+        label(nameField, "Label2", "NAME", 6840, 720, 1935, 495).font(20.25, true).foreColor(red).transparentBack().shrinkToFit(),
         image(playerHp, "hp2", "", 4680, 120, 4095, 495).stretched(),
         image(bossHp, "hp1", "", 120, 120, 4095, 495).stretched(),
         image(boss, "boss", 0, "portraits/boss.gif", kBossLeft, kBossTop, 885, 1095),

@@ -68,7 +68,7 @@ Layout FieldBattle::layout()
     rows.insert(rows.end(), {
         label(startLabel, "Label5", "スタート", 2880, 2640, 3255, 975).hidden().font(48, true).transparentBack().click([this] { onStartClicked(); }),
         label(missionOver, "Label3", "任務終了", 1440, 2400, 6015, 1455).hidden().font(72, true).transparentBack().click([this] { show(ScreenId::ReturnToBase); }),
-        label(nameField, "name1", "", 8760, 720, 2175, 495).font(20.25, true),
+        label(nameField, "name1", "", 8760, 720, 2175, 495).font(20.25, true).shrinkToFit(),
         label(playerCaption, "Label2", "プレーヤー", 8760, 120, 2055, 495).font(20.25, true),
         label(enemiesUnit, "Label6", "人", 10080, 4560, 495, 375).font(20.25, true),
         label(enemiesLeft, "ato", "", 9240, 4560, 855, 375).font(20.25, true),

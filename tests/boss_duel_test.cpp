@@ -11,7 +11,10 @@
 #include "stages/gunfight.h"
 #include "stages/boss_duel.h"
 
+#include <QImage>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -159,6 +162,62 @@ TEST_F(Duel, ElevenMissedOrWrongAnswersLoseAndTheOkSetsTheCheckpointPastContinue
     d.click("Command3");
     EXPECT_EQ(d.loadedNames(), QStringList{"Form2"});
     EXPECT_EQ(d.run().checkpoint, Checkpoint::Endgame);
+}
+
+// Contrast of two colours as the web's accessibility guidelines weigh it (1 to 21).
+double contrast(const QColor& a, const QColor& b)
+{
+    auto luminance = [](const QColor& c) {
+        auto channel = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+    };
+    const double x = luminance(a), y = luminance(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+TEST_F(Duel, TheLossNoticeReadsAgainstTheRoomBehindIt)
+{
+    start();
+    for (int k = 1; k <= 11; ++k) {
+        word(Word(k % 4));
+        pause();
+    }
+    ASSERT_TRUE(d.visible("Label4"));
+    const QImage shot = d.grab().convertToFormat(QImage::Format_RGB32);
+    const QRect notice = d.control("Label4")->widget()->geometry();
+    const QColor ink(64, 0, 0);
+    // The letters: pixels of the notice's own colour. What they are read against: the pixels two away
+    // from the nearest letter pixel (one away is the letters' smoothed edge).
+    auto isInk = [&](int x, int y) {
+        if (!shot.rect().contains(x, y))
+            return false;
+        const QColor c = shot.pixelColor(x, y);
+        return std::abs(c.red() - ink.red()) <= 6 && c.green() <= 6 && c.blue() <= 6;
+    };
+    int letters = 0, around = 0;
+    double worst = 21;
+    for (int y = notice.top() - 4; y <= notice.bottom() + 4; ++y)
+        for (int x = notice.left() - 4; x <= notice.right() + 4; ++x) {
+            if (isInk(x, y)) {
+                ++letters;
+                continue;
+            }
+            int nearest = 3;
+            for (int dy = -2; dy <= 2; ++dy)
+                for (int dx = -2; dx <= 2; ++dx)
+                    if (isInk(x + dx, y + dy))
+                        nearest = std::min(nearest, std::max(std::abs(dx), std::abs(dy)));
+            if (nearest == 2) {
+                ++around;
+                worst = std::min(worst, contrast(ink, shot.pixelColor(x, y)));
+            }
+        }
+    EXPECT_GT(letters, 300) << "the notice keeps its colour";
+    EXPECT_GT(around, 300);
+    EXPECT_GE(worst, 4.5);
 }
 
 TEST_F(Duel, BothBarsEmptiedBeforeTheSameTickLose)

@@ -23,6 +23,9 @@ namespace {
 
 using game::Checkpoint;
 
+// Seven of the widest characters: every screen must show the name whole.
+const QString kWidestName = QStringLiteral("長谷川健太郎子");
+
 struct Counts {
     int kills, hits;
     bool operator==(const Counts&) const = default;
@@ -45,8 +48,8 @@ struct Route : ::testing::Test {
     {
         EXPECT_EQ(p.clickThroughScene(), 5); // Form1
         p.startGame();
-        p.enlist("ユウキ", 2);
-        EXPECT_EQ(d.run().playerName, "ユウキ");
+        p.enlist(kWidestName, 2);
+        EXPECT_EQ(d.run().playerName, kWidestName);
         EXPECT_EQ(d.run().face, 2);
         ASSERT_EQ(p.screen(), "talk");
     }
@@ -112,7 +115,7 @@ TEST_F(Route, TheGoodEndingRunsFromThePrologueToTheStaffRollWhoseEndButtonEndsTh
         if (d.run().playerName.isEmpty())
             return; // not enlisted yet
         if (nameLabels.contains(screen)) {
-            EXPECT_EQ(d.caption(nameLabels.at(screen)), "ユウキ") << screen.toStdString();
+            EXPECT_EQ(d.caption(nameLabels.at(screen)), kWidestName) << screen.toStdString();
             checked << screen;
         } else if (d.current().control("Image6")) { // a scene: the three faces in store
             EXPECT_EQ(d.image("Image1")->picture().name, "faces/face3.gif") << screen.toStdString();

@@ -5,7 +5,10 @@
 // hostile names at the prompt and window closes. After every event the game must still be sound.
 //
 // GAME_STORM_GAMES and GAME_STORM_EVENTS make the run longer; GAME_STORM_SEED picks another storm.
+#include "caption_fit.h"
 #include "driver.h"
+
+#include "enlistment/enlistment_application.h"
 
 #include "game/screen_table.h"
 #include "runtime/twips.h"
@@ -164,6 +167,18 @@ private:
         // Every label of the screen in play shows plain text, whatever the name holds.
         for (QLabel* l : loaded.front()->window()->findChildren<QLabel*>())
             ASSERT_EQ(l->textFormat(), Qt::PlainText);
+        checkCaptionsFit(*loaded.front());
+    }
+
+    // Every visible caption fits its label, with any name that the application could have kept (a storm
+    // that drops into a screen may leave one there that no player could type).
+    void checkCaptionsFit(rt::Screen& s)
+    {
+        const QString& name = d_.run().playerName;
+        if (game::EnlistmentApplication::plainName(name) != name)
+            return;
+        const QStringList cut = test::captionsCut(s);
+        EXPECT_TRUE(cut.isEmpty()) << "on " << s.name().toStdString() << ": " << cut.join(QStringLiteral("; ")).toStdString();
     }
 
     QRandomGenerator rng_;

@@ -3,6 +3,8 @@
 
 #include "playthrough.h"
 
+#include "caption_fit.h"
+
 #include "runtime/twips.h"
 #include "stages/balloon_range.h"
 #include "stages/field_battle.h"
@@ -57,6 +59,8 @@ void Playthrough::afterEvent()
         return;
     }
     const QString name = loaded.front()->name();
+    const QStringList cut = captionsCut(*loaded.front());
+    EXPECT_TRUE(cut.isEmpty()) << "captions cut on " << name.toStdString() << ": " << cut.join(QStringLiteral("; ")).toStdString();
     if (trail_.isEmpty() || trail_.back() != name) {
         trail_ << name;
         if (onArrival)
@@ -270,7 +274,7 @@ void Playthrough::requestEquipment()
     click("Command1");
     click("Label4");
     click("Command2");
-    click("Label8");
+    click("Label10"); // the longest entry
     click("Command3");
 }
 

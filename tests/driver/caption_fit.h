@@ -1,0 +1,17 @@
+// SPDX-FileCopyrightText: 2026 The Task Stopper developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "runtime/screen.h"
+
+#include <QStringList>
+
+namespace test {
+
+// The visible labels of the screen whose caption, as the label lays it out in the game's font, does not
+// fit the label: wider than it, on more than one line where the label is one line high, or on more lines
+// than it is high. Each as "Label7 `caption`: why".
+QStringList captionsCut(rt::Screen& screen);
+
+} // namespace test
