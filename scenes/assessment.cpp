@@ -65,7 +65,7 @@ const Script& Assessment::script() const
             at(3, say(role::instructorA, "深く感謝している、", "とのことだ。")),
             at(4, say(onizuka, "教官。"), rightGets(coach)),
             at(5, say(role::instructorA, "何だ？"), rightGets(instructor)),
-            at(6, say(onizuka, "彼を傭兵資格に推薦します。"), rightGets(coach)),
+            at(6, say(onizuka, "彼を正規傭兵に推薦します。"), rightGets(coach)),
             at(7, say(player, "えっ？"), showLeft()),
             at(8, say(onizuka, "彼なら必ずやれます。")),
             at(9, say(role::instructorA, "そうか。", "では、適性会議を開くとしよう。"), rightGets(instructor)),

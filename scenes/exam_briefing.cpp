@@ -45,7 +45,7 @@ const Script& ExamBriefing::script() const
             at(3, say(role::examinerA, "この試験に合格した者だけが", "傭兵訓練生になれる。")),
             at(4, say(role::examinerA, "試験のルールは簡単だ。")),
             at(5, say(role::examinerA, "２０個の風船を上げる、", "１５個割ることができれば合格だ。")),
-            at(6, say(role::examinerA, "各自、試験官が試験場まで連れて行く。", "失敗したらその時点で失格だ。")),
+            at(6, say(role::examinerA, "一人ずつ、試験官が試験場まで連れて行く。", "失敗したらその時点で失格だ。")),
             at(7, say(role::examinerA, "諸君の健闘を祈る。")),
             at(8, say(role::examinerB, QStringLiteral("本日の試験監督、%1だ。").arg(cast::examinerB), "各自、銃の準備はいいか？"),
                rightGets(examinerB)),

@@ -60,7 +60,7 @@ const Script& GoodEnding::script() const
             at(26, say(kenta, "やったな！"), rightGets(friend_)),
             at(27, say(onizuka, sugiyama + "、お前もだ。"), rightGets(coach)),
             at(28, say(kenta, "えっ、俺も？"), leftGets(friend_)),
-            at(29, say(onizuka, "ああ。", "今すぐ所長室へ行け。")),
+            at(29, say(onizuka, "ああ。", "今すぐ校長室へ行け。")),
             at(30, say(onizuka, "お偉方が来ているぞ。")),
         },
         .last = 31,

@@ -59,7 +59,7 @@ const Script& ReturnToBase::script() const
             at(10, say(player, "はっ！")),
             at(11, say(kenta, "おっ、おかえり。", "本番はどうだった？"), background(school, dormitory), rightGets(friend_)),
             at(12, say(player, "聞いてくれよ。", "すごかったんだって。")),
-            at(13, narrate("それから俺たちは、互いの任務について", "長いこと語り合った。")),
+            at(13, narrate("それから二人は、互いの任務について", "長いこと語り合った。")),
             at(14, say(kenta, "明日からまた厳しい訓練だな。")),
             at(15, say(player, "ああ・・・", "ま、一流の戦士になるためだ、頑張ろうぜ。")),
             at(16, narrate("こうして二人は、楽しい訓練生活を送った。")),
