@@ -59,33 +59,110 @@ void EnlistmentApplication::onFacePicked(int face)
     run().face = face;
 }
 
+namespace {
+
+// The blocks that hold the pictographs emoji sequences join, with the few pictographs outside them.
+bool isPictograph(char32_t c)
+{
+    return (c >= 0x1F000 && c <= 0x1FAFF) || (c >= 0x2300 && c <= 0x23FF) || (c >= 0x2600 && c <= 0x27BF)
+        || (c >= 0x2B00 && c <= 0x2BFF) || c == 0x00A9 || c == 0x00AE || c == 0x203C || c == 0x2049 || c == 0x2122
+        || c == 0x2139 || (c >= 0x2194 && c <= 0x21AA) || c == 0x3030 || c == 0x303D || c == 0x3297 || c == 0x3299;
+}
+
+// Scripts whose letters the joiners shape: a Persian or Sinhala name may need one between its letters.
+bool joinsLetters(QChar::Script s)
+{
+    switch (s) {
+    case QChar::Script_Arabic:
+    case QChar::Script_Syriac:
+    case QChar::Script_Devanagari:
+    case QChar::Script_Bengali:
+    case QChar::Script_Gurmukhi:
+    case QChar::Script_Gujarati:
+    case QChar::Script_Oriya:
+    case QChar::Script_Tamil:
+    case QChar::Script_Telugu:
+    case QChar::Script_Kannada:
+    case QChar::Script_Malayalam:
+    case QChar::Script_Sinhala: return true;
+    default: return false;
+    }
+}
+
+bool isLetterOrMark(char32_t c)
+{
+    const QChar::Category k = QChar::category(c);
+    return QChar::isLetter(c) || k == QChar::Mark_NonSpacing || k == QChar::Mark_SpacingCombining;
+}
+
+// A zero-width joiner or non-joiner that does something between `before` (the last character kept, with a
+// trailing emoji presentation selector passed over) and `after` (the next one typed).
+bool joinerJoins(char32_t joiner, char32_t before, char32_t after)
+{
+    if (joiner == 0x200D && isPictograph(before) && isPictograph(after))
+        return true; // an emoji sequence: 👨‍💻
+    return isLetterOrMark(before) && QChar::isLetter(after) && joinsLetters(QChar::script(before))
+        && QChar::script(after) == QChar::script(before);
+}
+
+char32_t codePointAt(const QString& s, qsizetype i)
+{
+    if (i >= s.size())
+        return 0;
+    if (s[i].isHighSurrogate() && i + 1 < s.size() && s[i + 1].isLowSurrogate())
+        return QChar::surrogateToUcs4(s[i], s[i + 1]);
+    return s[i].unicode();
+}
+
+char32_t lastKept(const QString& s)
+{
+    qsizetype end = s.size();
+    if (end > 0 && s[end - 1] == QChar(0xFE0F))
+        --end;
+    if (end == 0)
+        return 0;
+    if (end >= 2 && s[end - 1].isLowSurrogate() && s[end - 2].isHighSurrogate())
+        return QChar::surrogateToUcs4(s[end - 2], s[end - 1]);
+    return s[end - 1].unicode();
+}
+
+} // namespace
+
 QString EnlistmentApplication::plainName(const QString& typed)
 {
-    auto dropped = [](char16_t c) {
-        switch (QChar::category(c)) {
-        case QChar::Other_Control:
-        case QChar::Separator_Line:
-        case QChar::Separator_Paragraph: return true;
-        default: break;
-        }
-        return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069); // embeddings, overrides, isolates
-    };
     QString out;
     out.reserve(qMin(typed.size(), qsizetype(kMaxName)));
-    for (qsizetype i = 0; i < typed.size(); ++i) {
-        const QChar c = typed[i];
-        if (c.isHighSurrogate() && i + 1 < typed.size() && typed[i + 1].isLowSurrogate()) {
-            if (out.size() + 2 > kMaxName)
-                break;
-            out += c;
-            out += typed[++i];
-            continue;
-        }
-        if (c.isSurrogate() || dropped(c.unicode()))
-            continue;
-        if (out.size() + 1 > kMaxName)
+    for (qsizetype i = 0; i < typed.size();) {
+        const char32_t c = codePointAt(typed, i);
+        const qsizetype units = QChar::requiresSurrogates(c) ? 2 : 1;
+        i += units;
+        if (QChar::isSurrogate(c))
+            continue; // half of a broken pair
+        switch (QChar::category(c)) {
+        case QChar::Other_Control: // newlines and tabs too
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph: continue;
+        // Invisible format characters: zero-width spaces, soft hyphens, word joiners, byte-order marks,
+        // directional marks, embeddings, overrides and isolates, and the emoji tags (the flags they make take
+        // twice the room a name has). Only a joiner between two characters it joins stays.
+        case QChar::Other_Format: {
+            const char32_t next = codePointAt(typed, i);
+            if ((c != 0x200D && c != 0x200C) || !joinerJoins(c, lastKept(out), next))
+                continue;
+            if (out.size() + 1 + (QChar::requiresSurrogates(next) ? 2 : 1) > kMaxName)
+                return out; // no room for what it joins: the name ends before the joiner
             break;
-        out += c;
+        }
+        default: break;
+        }
+        if (out.size() + units > kMaxName)
+            break;
+        if (units == 2) {
+            out += QChar(QChar::highSurrogate(c));
+            out += QChar(QChar::lowSurrogate(c));
+        } else {
+            out += QChar(char16_t(c));
+        }
     }
     return out;
 }

@@ -21,9 +21,12 @@ public:
     static constexpr int kMaxName = 7;
 
     // The name as the game keeps it: one line of plain text of at most kMaxName units, without control
-    // characters (newlines and tabs included), line or paragraph separators, bidirectional embeddings,
-    // overrides or isolates, or halves of broken surrogate pairs. Everything else, markup included,
-    // stays exactly as typed; labels always show it as plain text.
+    // characters (newlines and tabs included), line or paragraph separators, halves of broken surrogate
+    // pairs, or invisible format characters (zero-width spaces, soft hyphens, byte-order marks, directional
+    // marks, embeddings, overrides and isolates, emoji tags), but for a zero-width joiner inside an emoji
+    // sequence and a joiner or non-joiner between two letters of a script that they shape. Everything
+    // else, markup included, stays exactly as typed; labels always show it as plain text. A name of
+    // nothing but such characters comes out empty, as if none had been typed.
     static QString plainName(const QString& typed);
 
 protected:

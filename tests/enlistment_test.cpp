@@ -99,6 +99,26 @@ TEST_F(Application, OddNamesAreKeptAsOneLineOfPlainText)
         {QStringLiteral("太郎😀😀😀"), QStringLiteral("太郎😀😀")},
         {QString(QChar(0xDC00)) + QStringLiteral("太"), QStringLiteral("太")},
         {QStringLiteral("&amp;%1"), QStringLiteral("&amp;%1")},
+        // Invisible format characters go: directional marks, zero-width space, byte-order mark, soft hyphen,
+        // word joiner, isolates, annotation and vowel-separator marks.
+        {QStringLiteral("\u200F山田\u200B\uFEFF\u00AD"), QStringLiteral("山田")},
+        {QStringLiteral("\u2066名\u2060前\u2069"), QStringLiteral("名前")},
+        {QStringLiteral("名\uFFF9前\u180E"), QStringLiteral("名前")},
+        // Nothing left: the same as no name at all.
+        {QStringLiteral("\u200B\u2060\uFEFF\u00AD\u200F\u200E\u061C"), QString()},
+        // A joiner stays only where it joins: inside an emoji sequence...
+        {QStringLiteral("👨\u200D💻"), QStringLiteral("👨\u200D💻")},
+        {QStringLiteral("🏳\uFE0F\u200D🌈"), QStringLiteral("🏳\uFE0F\u200D🌈")},
+        {QStringLiteral("\u200D👍\u200D"), QStringLiteral("👍")},
+        {QStringLiteral("山\u200D田"), QStringLiteral("山田")},
+        // ...cut before a joiner when what it joins would not fit (👨‍👩 rather than 👨‍👩‍ or 👨‍👩👧)...
+        {QStringLiteral("👨\u200D👩\u200D👧"), QStringLiteral("👨\u200D👩")},
+        // ...and between the letters of a script that it shapes: a Persian name, a Sinhala one.
+        {QStringLiteral("علی\u200Cرضا"), QStringLiteral("علی\u200Cرضا")},
+        {QStringLiteral("ශ්\u200Dරී"), QStringLiteral("ශ්\u200Dරී")},
+        {QStringLiteral("a\u200Cb"), QStringLiteral("ab")},
+        // A subdivision flag's tags would take twice the room a name has: the black flag stays.
+        {QStringLiteral("🏴\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F"), QStringLiteral("🏴")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed.left(20).toStdString());

@@ -42,6 +42,11 @@ QStringList hostileNames()
         QStringLiteral("<img src=\"file:///etc/passwd\"><a href='x'>link</a>"),
         QStringLiteral("&amp;&lt;%1%s%n\\"),
         QString(QChar(0xD83D)), // a lone surrogate
+        QStringLiteral("\u200F山田\u200B\uFEFF\u00AD"), // invisible format characters around the letters
+        QStringLiteral("\u200B\u2060\uFEFF\u00AD\u200F\u061C"), // nothing else
+        QStringLiteral("👨\u200D💻\u200D"), // an emoji sequence, and a joiner that joins nothing
+        QStringLiteral("\u0639\u0644\u06CC\u200C\u0631\u0636\u0627"), // a Persian name with its non-joiner
+        QStringLiteral("🏴\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F"), // a flag's tags
         QStringLiteral("山田太郎"),
     };
 }
