@@ -127,6 +127,7 @@ TEST_F(Application, OddNamesAreKeptAsOneLineOfPlainText)
         EXPECT_EQ(d.caption("Label6"), c.kept);
         EXPECT_EQ(d.platform().clipboard, c.kept);
         EXPECT_EQ(static_cast<QLabel*>(d.label("Label6")->widget())->textFormat(), Qt::PlainText);
+        EXPECT_EQ(game::EnlistmentApplication::plainName(c.kept), c.kept) << "a kept name changes again";
     }
 }
 

@@ -2,11 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // A seeded storm of random input over whole games: clicks anywhere, any key down and up, timer ticks,
-// hostile names at the prompt and window closes. After every event the game must still be sound.
+// hostile names at the prompt and window closes. After every event the game must still be sound: one screen
+// in play, come by a way of the screen graph, with the whole run as play can leave it there.
 //
-// GAME_STORM_GAMES and GAME_STORM_EVENTS make the run longer; GAME_STORM_SEED picks another storm.
+// GAME_STORM_GAMES and GAME_STORM_EVENTS make the run longer; GAME_STORM_SEED picks another storm (each game
+// plays the seed after the one before). tests/storm_soak.sh runs it over many seeds.
 #include "caption_fit.h"
 #include "driver.h"
+#include "graph.h"
+#include "run_model.h"
 
 #include "enlistment/enlistment_application.h"
 
@@ -17,8 +21,11 @@
 #include <QRandomGenerator>
 #include <QSet>
 #include <QWidget>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iostream>
+#include <optional>
+#include <stdexcept>
 
 namespace {
 
@@ -55,6 +62,16 @@ const int kKeys[] = {Qt::Key_Left,  Qt::Key_Right, Qt::Key_Up,     Qt::Key_Down,
                      Qt::Key_Return, Qt::Key_Escape, Qt::Key_Tab,   Qt::Key_A,    Qt::Key_Z,
                      Qt::Key_1,     Qt::Key_F1,    Qt::Key_Shift,  Qt::Key_Home, Qt::Key_Backspace};
 
+// The ways between screens, each leading to a screen (not to the end of the game).
+std::vector<const test::Edge*> waysOn()
+{
+    std::vector<const test::Edge*> ways;
+    for (const test::Edge& e : test::screenGraph())
+        if (!e.to.isEmpty())
+            ways.push_back(&e);
+    return ways;
+}
+
 struct Totals {
     int games = 0, events = 0, ended = 0;
     QSet<QString> screens;
@@ -62,22 +79,8 @@ struct Totals {
 
 class Storm {
 public:
-    // Every other game starts from the prologue; the others drop into each screen in turn, the prologue
-    // too, with the shared values a run could have left there, so that every screen meets the storm.
-    Storm(quint32 seed, int index, Totals& totals) : rng_(seed), d_(seed), totals_(totals)
+    Storm(quint32 seed, int game, Totals& totals) : rng_(seed), d_(seed), game_(game), totals_(totals)
     {
-        if (index % 2 == 1) {
-            d_.run().playerName = hostileNames().at(rng_.bounded(hostileNames().size()));
-            d_.run().face = rng_.bounded(3);
-            d_.run().checkpoint = static_cast<game::Checkpoint>(rng_.bounded(3));
-            d_.run().fieldBattle.kills = rng_.bounded(60);
-            d_.run().fieldBattle.hits = rng_.bounded(30);
-            d_.run().withGunfight.kills = rng_.bounded(60);
-            d_.run().withGunfight.hits = rng_.bounded(30);
-            d_.run().withDuel.kills = rng_.bounded(60);
-            d_.run().withDuel.hits = rng_.bounded(30);
-            d_.jumpTo(game::kScreens[std::size_t(index / 2) % game::kScreens.size()].name);
-        }
         for (const QString& n : hostileNames())
             d_.platform().answers.push_back(n);
         // Draw the rest of the answers from the same list, over and over.
@@ -87,6 +90,15 @@ public:
 
     void run(int events)
     {
+        // Every other game starts from the prologue; the others start deeper in the game, at the end of each
+        // way between screens in turn, so that every screen meets the storm and every way is taken.
+        if (game_ % 2 == 1) {
+            const std::vector<const test::Edge*> ways = waysOn();
+            approach(*ways[std::size_t(game_ / 2) % ways.size()]);
+        }
+        check();
+        if (HasFailure())
+            return;
         for (int i = 0; i < events && !d_.ended(); ++i) {
             act();
             ++totals_.events;
@@ -101,6 +113,30 @@ public:
 private:
     static bool HasFatalFailure() { return ::testing::Test::HasFatalFailure(); }
     static bool HasFailure() { return ::testing::Test::HasFailure(); }
+
+    // Takes the way as a player does, from a run that play could have left on its screen (walked there along
+    // the screen graph), so that the screen it leads to is checked from its arrival on.
+    void approach(const test::Edge& way)
+    {
+        const std::optional<test::RunModel> walked = test::RunModel::walkTo(way, rng_, hostileNames());
+        if (!walked) {
+            ADD_FAILURE() << "no walk along the screen graph opens the way from " << way.from.toStdString() << " by "
+                          << way.trigger.toStdString();
+            return;
+        }
+        model_ = *walked;
+        d_.run() = model_.run();
+        test::Playthrough p{d_};
+        p.arriveAt(way.from);
+        check();
+        if (HasFailure())
+            return;
+        try {
+            test::play(p, way);
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << "from " << way.from.toStdString() << " by " << way.trigger.toStdString() << ": " << e.what();
+        }
+    }
 
     void act()
     {
@@ -162,13 +198,9 @@ private:
             return;
         }
         ASSERT_EQ(loaded.size(), 1u) << "loaded: " << d_.loadedNames().join(' ').toStdString();
-        const int peo = d_.run().face;
-        ASSERT_TRUE(peo >= 0 && peo <= 2) << peo;
-        const int cont = int(d_.run().checkpoint);
-        ASSERT_TRUE(cont >= 0 && cont <= 3) << cont;
-        for (int v : {d_.run().fieldBattle.kills, d_.run().fieldBattle.hits, d_.run().withGunfight.kills,
-                      d_.run().withGunfight.hits, d_.run().withDuel.kills, d_.run().withDuel.hits})
-            ASSERT_TRUE(v >= 0 && v < 1000000) << v;
+        // The screen came by a way of the screen graph, and the whole run is what play can leave on it.
+        const QString outOfReach = model_.follow(loaded.front()->name(), d_.run());
+        ASSERT_TRUE(outOfReach.isEmpty()) << outOfReach.toStdString();
         // Every label of the screen in play shows plain text, whatever the name holds.
         for (QLabel* l : loaded.front()->window()->findChildren<QLabel*>())
             ASSERT_EQ(l->textFormat(), Qt::PlainText);
@@ -188,6 +220,8 @@ private:
 
     QRandomGenerator rng_;
     test::Driver d_;
+    test::RunModel model_;
+    int game_;
     Totals& totals_;
 };
 
@@ -209,9 +243,72 @@ TEST(Storm, RandomInputNeverBreaksTheGame)
     std::cout << "storm: " << totals.games << " games, " << totals.events << " events, " << totals.ended
               << " games ended by the player; screens reached (" << reached.size()
               << "): " << reached.join(' ').toStdString() << std::endl;
-    if (games >= 2 * int(game::kScreens.size())) {
+    // Once every way has started a game, every screen has met the storm.
+    if (games >= 2 * int(waysOn().size())) {
         for (const game::ScreenEntry& e : game::kScreens)
             EXPECT_TRUE(totals.screens.contains(e.name)) << e.name << " never met the storm";
+    }
+}
+
+const test::Edge& wayBetween(const QString& from, const QString& to)
+{
+    for (const test::Edge& e : test::screenGraph())
+        if (e.from == from && e.to == to)
+            return e;
+    throw std::invalid_argument("no way from " + from.toStdString() + " to " + to.toStdString());
+}
+
+// The storm's check after every event: a run walked along the screen graph holds, and each kind of value that
+// play cannot leave is reported, the starts that once failed the storm among them.
+TEST(StormCheck, ReportsWhatPlayCannotLeaveAndNothingElse)
+{
+    using game::Checkpoint;
+    using game::Run;
+    // clang-format off
+    const struct {
+        const char* on;   // where the walk ends
+        const char* next; // ...with the way to this screen open
+        const char* shows; // the screen in play at the check (empty: still `on`)
+        std::function<void(Run&)> change;
+        const char* report; // what the report names; empty: nothing is out of reach
+    } cases[] = {
+        {"talk3", "game2", "", [](Run&) {}, ""},
+        {"talk3", "game2", "game2", [](Run& r) { r.checkpoint = Checkpoint::FieldBattle; }, ""}, // as the load sets it
+        {"talk3", "game2", "game2", [](Run&) {}, "checkpoint Exam where play leaves FieldBattle"},
+        // A briefing before the field battle with the gunfight's checkpoint: from there the next loads once
+        // counted it past the last checkpoint.
+        {"talk3", "game2", "", [](Run& r) { r.checkpoint = Checkpoint::Gunfight; }, "checkpoint Gunfight"},
+        {"Form7", "talk3", "", [](Run& r) { r.checkpoint = Checkpoint::Gunfight; }, "checkpoint Gunfight"},
+        {"game2", "Form8", "", [](Run& r) { r.fieldBattle.hits += 4; }, "play adds"},
+        {"game2", "Form8", "Form8", [](Run& r) { r.fieldBattle.hits += 3; }, "play adds"}, // won with no life left
+        {"Form8", "mission2", "", [](Run& r) { r.fieldBattle.kills += 1; }, "away from its stage"},
+        {"game3", "talk4", "", [](Run& r) { r.withGunfight.kills = r.fieldBattle.kills + 25; }, "play adds"},
+        {"game3", "talk4", "talk4", [](Run& r) { r.withGunfight.kills = r.fieldBattle.kills + 14; }, "play adds"},
+        {"lasbos", "dasshutsu", "dasshutsu", [](Run& r) {
+             r.withDuel.kills = r.withGunfight.kills + 11;
+             r.withDuel.hits = r.withGunfight.hits + 11;
+             r.checkpoint = Checkpoint::Endgame;
+         }, "play adds"}, // a loss goes first
+        {"talk", "game", "", [](Run& r) { r.face = 2 - r.face; r.playerName += QChar(u'x'); }, "profile changed"},
+        {"Form3", "talk", "", [](Run& r) { r.playerName = QStringLiteral("\u200B"); }, "clean-up"},
+        {"Form3", "talk", "", [](Run& r) { r.face = 3; }, "none of the three"},
+        {"talk3", "game2", "lasbos", [](Run&) {}, "no way"},
+        {"ending", "clear", "ending2", [](Run&) {}, "does not open"},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.on) + " -> " + c.shows + ": " + c.report);
+        QRandomGenerator rng(20261214);
+        std::optional<test::RunModel> model =
+            test::RunModel::walkTo(wayBetween(c.on, c.next), rng, {QStringLiteral("山田"), QStringLiteral("ケン")});
+        ASSERT_TRUE(model);
+        Run run = model->run();
+        c.change(run);
+        const QString report = model->follow(*c.shows ? c.shows : c.on, run);
+        if (*c.report)
+            EXPECT_TRUE(report.contains(QLatin1String(c.report))) << report.toStdString();
+        else
+            EXPECT_TRUE(report.isEmpty()) << report.toStdString();
     }
 }
 

@@ -33,6 +33,17 @@ std::function<void(Driver&)> record(int kills, int hits)
     };
 }
 
+bool checkpointIs(const game::Run& r, Checkpoint c) { return r.checkpoint == c; }
+
+// The game over offers Continue (and its own 終了) only after a lost field battle or gunfight.
+bool continueOffered(const game::Run& r)
+{
+    return checkpointIs(r, Checkpoint::FieldBattle) || checkpointIs(r, Checkpoint::Gunfight);
+}
+
+// The assessment's verdict: kills minus hits above 27 is the good ending.
+bool goodRecord(const game::Run& r) { return qint64(r.withDuel.kills) - r.withDuel.hits > 27; }
+
 } // namespace
 
 const std::vector<Edge>& screenGraph()
@@ -62,8 +73,10 @@ const std::vector<Edge>& screenGraph()
         {"lasbos", "Command3 (OK), the duel lost", checkpointAt(Checkpoint::Gunfight), [](Playthrough& p) { p.loseDuel(); }, "Form2", Checkpoint::Endgame},
         {"dasshutsu", "command1 (OK), click 13", {}, OkClicks{13, {2, 3, 4}}, "boom"},
         {"boom", "Timer1, the end of the explosion", {}, [](Playthrough& p) { p.watchExplosion(); }, "ending"},
-        {"ending", "command1 (OK), click 14, kills - hits above 27", record(30, 2), OkClicks{14, {1, 2, 3}}, "clear"},
-        {"ending", "command1 (OK), click 14, kills - hits at 27", record(30, 3), OkClicks{14, {1, 2, 3}}, "ending2"},
+        {"ending", "command1 (OK), click 14, kills - hits above 27", record(30, 2), OkClicks{14, {1, 2, 3}}, "clear", {},
+         goodRecord},
+        {"ending", "command1 (OK), click 14, kills - hits at 27", record(30, 3), OkClicks{14, {1, 2, 3}}, "ending2", {},
+         [](const game::Run& r) { return !goodRecord(r); }},
         {"ending2", "command1 (OK), click 22", {}, OkClicks{22, {1, 2, 3}}, "Form2"},
         {"clear", "command1 (OK), click 14", {}, OkClicks{14, {18, 19, 20}}, "endroll"}, // step 15 skips to 18
         {"endroll", "Command1 (終わり)", {},
@@ -73,16 +86,17 @@ const std::vector<Edge>& screenGraph()
          },
          ""},
         {"Form2", "Command2 (Continue), checkpoint 1", checkpointAt(Checkpoint::FieldBattle), [](Playthrough& p) { p.continueGame(); },
-         "talk3", Checkpoint::Exam},
+         "talk3", Checkpoint::Exam, [](const game::Run& r) { return checkpointIs(r, Checkpoint::FieldBattle); }},
         {"Form2", "Command2 (Continue), checkpoint 2", checkpointAt(Checkpoint::Gunfight), [](Playthrough& p) { p.continueGame(); },
-         "mission2", Checkpoint::FieldBattle},
-        {"Form2", "Command1 (終了), checkpoint 0", checkpointAt(Checkpoint::Exam), [](Playthrough& p) { p.quitGame(); }, ""},
+         "mission2", Checkpoint::FieldBattle, [](const game::Run& r) { return checkpointIs(r, Checkpoint::Gunfight); }},
+        {"Form2", "Command1 (終了), checkpoint 0", checkpointAt(Checkpoint::Exam), [](Playthrough& p) { p.quitGame(); }, "",
+         {}, [](const game::Run& r) { return !continueOffered(r); }},
         {"Form2", "Command3 (終了), checkpoint 2", checkpointAt(Checkpoint::Gunfight),
          [](Playthrough& p) {
              p.waitForGameOver();
              p.click("Command3");
          },
-         ""},
+         "", {}, continueOffered},
     };
     // clang-format on
     return edges;
@@ -102,7 +116,15 @@ void take(Playthrough& p, const Edge& e)
 {
     if (e.arrange)
         e.arrange(p.d);
+    if (e.when) {
+        EXPECT_TRUE(e.when(p.d.run())) << "the arranged run does not open the way";
+    }
     p.arriveAt(e.from);
+    play(p, e);
+}
+
+void play(Playthrough& p, const Edge& e)
+{
     if (const OkClicks* ok = e.okClicks())
         EXPECT_EQ(p.clickThroughScene(), ok->clicks) << "OK clicks";
     else

@@ -26,8 +26,9 @@ struct Edge {
     QString trigger;                      // the control or event, as the graph names it
     std::function<void(Driver&)> arrange; // what the game holds on arrival at `from` (may be empty)
     std::variant<OkClicks, std::function<void(Playthrough&)>> way; // the player's part, starting on `from`
-    QString to;                                                     // empty: the game ends
-    std::optional<game::Checkpoint> checkpoint = std::nullopt; // once `to` has loaded, where the edge sets it
+    QString to;                                                    // empty: the game ends
+    std::optional<game::Checkpoint> checkpoint = std::nullopt;     // once `to` has loaded, where the edge sets it
+    std::function<bool(const game::Run&)> when = {}; // the way is open only while the run holds this (empty: always)
 
     const OkClicks* okClicks() const { return std::get_if<OkClicks>(&way); }
 };
@@ -39,6 +40,10 @@ const std::vector<Edge>& screenGraph();
 std::vector<const Edge*> sceneWays();
 
 // Arranges the game, arrives at the edge's screen as if the game had just got there, and takes the edge.
+// The arranged run must open the way.
 void take(Playthrough& p, const Edge& e);
+
+// The player's part of the edge, on its screen as the game stands.
+void play(Playthrough& p, const Edge& e);
 
 } // namespace test
