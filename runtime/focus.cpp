@@ -60,7 +60,7 @@ bool canTakeFocus(const FocusStops::Stop& s)
 } // namespace
 
 FocusStops::FocusStops(Screen& screen, QWidget* window, std::vector<Stop> stops)
-    : QObject(window), screen_(screen), stops_(std::move(stops))
+    : QObject(window), screen_(&screen), stops_(std::move(stops))
 {
     QWidget* previous = nullptr;
     for (const Stop& s : stops_) {
@@ -109,6 +109,14 @@ bool FocusStops::focusNextAfter(const Control* c) const
     return step(*from, 1, [](const Stop&) { return true; });
 }
 
+void FocusStops::detach()
+{
+    screen_ = nullptr;
+    stops_.clear();
+    pressed_ = nullptr;
+    framed_ = nullptr;
+}
+
 void FocusStops::frame(QWidget* around)
 {
     framed_ = around;
@@ -126,7 +134,7 @@ void FocusStops::frame(QWidget* around)
 bool FocusStops::eventFilter(QObject* watched, QEvent* event)
 {
     // A window on its way out, unloaded: its controls may have been built anew for another window.
-    if (parent() != screen_.window())
+    if (!screen_ || parent() != screen_->window())
         return false;
     const Stop* stop = stopOf(watched);
     if (!stop)
@@ -177,7 +185,7 @@ bool FocusStops::eventFilter(QObject* watched, QEvent* event)
         if (isPress(k->key())) {
             if (!k->isAutoRepeat() && pressed_ == w && pressedKey_ == k->key()) {
                 pressed_ = nullptr;
-                screen_.press(*stop->control); // may unload the screen: nothing of this object is used after
+                screen_->press(*stop->control); // may unload the screen: nothing of this object is used after
             }
             return true;
         }

@@ -32,6 +32,9 @@ public:
     const std::vector<Stop>& stops() const { return stops_; }
     // Moves the focus to the next stop after this one that can take it; false when there is none.
     bool focusNextAfter(const Control* c) const;
+    // Forgets the screen and its controls: called as the screen lets go of its window, which may outlive
+    // it until a deferred delete, while its widgets still send events through this filter.
+    void detach();
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -42,7 +45,7 @@ private:
     template <class Test> bool step(const Stop& from, int direction, Test inSet) const;
     void frame(QWidget* around);
 
-    Screen& screen_;
+    Screen* screen_; // null once detached
     std::vector<Stop> stops_;
     QPointer<QWidget> frame_;
     QPointer<QWidget> framed_;  // the choice the frame is drawn around

@@ -81,6 +81,8 @@ Screen::Screen(Game& game, QString name, QString title)
 
 Screen::~Screen()
 {
+    if (focusStops_)
+        focusStops_->detach();
     if (window_)
         delete window_.data();
 }
@@ -253,6 +255,8 @@ void Screen::build()
 void Screen::destroy()
 {
     loaded_ = false;
+    if (focusStops_)
+        focusStops_->detach();
     for (auto& c : controls_)
         if (auto* im = dynamic_cast<Image*>(c.get()))
             im->releasePicture();
