@@ -126,7 +126,7 @@ private:
         }
         model_ = *walked;
         d_.run() = model_.run();
-        test::Playthrough p{d_};
+        test::Playthrough& p = p_;
         p.arriveAt(way.from);
         check();
         if (HasFailure())
@@ -162,12 +162,9 @@ private:
             else
                 d_.key(key);
         } else if (roll < 998) {
-            std::vector<QString> enabled;
-            for (const auto& t : s.timers())
-                if (t->enabled())
-                    enabled.push_back(t->name());
-            if (!enabled.empty())
-                d_.tick(enabled[rng_.bounded(int(enabled.size()))], 1 + rng_.bounded(40));
+            // Time passes on the virtual clock: every running timer of the screen fires as it falls due, so
+            // that the timers keep their order (a field battle's allies never outrun its surrender test).
+            p_.wait(1 + int(rng_.bounded(4000)));
         } else {
             d_.closeWindow();
         }
@@ -220,6 +217,7 @@ private:
 
     QRandomGenerator rng_;
     test::Driver d_;
+    test::Playthrough p_{d_}; // the virtual clock
     test::RunModel model_;
     int game_;
     Totals& totals_;
