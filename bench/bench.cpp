@@ -28,10 +28,14 @@
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
+#include <QtGui/qguiapplication_platform.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <xcb/xcb.h>
 #include <vector>
 
 namespace {
@@ -435,50 +439,94 @@ rt::Screen* current(rt::Game& g)
     return loaded.size() == 1 ? loaded.front() : nullptr;
 }
 
+// The X server's process, found from the other end of the connection (local connections only), or 0.
+qint64 xServerPid()
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection())
+        return 0;
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    if (getsockopt(xcb_get_file_descriptor(x11->connection()), SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0)
+        return 0;
+    return peer.pid;
+}
+
+// What one show or tick costs: its wall time, and the CPU time that this process and the X server spent on
+// it. On a machine shared with other work the wall time also holds the waits for a core; the CPU time does
+// not, and is what the same work takes on a machine of its own.
+class Cost {
+public:
+    Cost() : cpu_(cpuMs()) { wall_.start(); }
+    void stop(std::vector<double>& wall, std::vector<double>& cpu)
+    {
+        wall.push_back(double(wall_.nsecsElapsed()) / 1e6);
+        cpu.push_back(cpuMs() - cpu_);
+    }
+
+private:
+    static double cpuMs()
+    {
+        static const qint64 server = xServerPid();
+        timespec own{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &own);
+        return double(own.tv_sec) * 1e3 + double(own.tv_nsec) / 1e6 + (server ? processCpuSeconds(server) * 1e3 : 0);
+    }
+    double cpu_;
+    QElapsedTimer wall_;
+};
+
 // Build, load handler and the first frame on the X server, from nothing loaded.
-double showMs(rt::Game& g, rt::Screen& s)
+void show(rt::Game& g, rt::Screen& s, std::vector<double>& wall, std::vector<double>& cpu)
 {
     unloadAll(g);
-    QElapsedTimer t;
-    t.start();
+    Cost cost;
     g.show(s);
     if (s.window())
         FrameWatch(s.window()).wait();
-    return double(t.nsecsElapsed()) / 1e6;
+    cost.stop(wall, cpu);
 }
 
-void printRow(const QString& screen, const QString& what, const Spread& s)
+bool withinFrame(const Spread& s) { return s.median < kFrameMs && s.p95 < kFrameMs; }
+
+// Prints one row; returns 1 when the wall time goes over a frame at the median or p95, else 0.
+int printRow(const QString& screen, const QString& what, const std::vector<double>& wall,
+             const std::vector<double>& cpu)
 {
-    std::printf("  %-10s %-8s median %6.2f  p95 %6.2f  worst %6.2f ms  %s\n", qPrintable(screen), qPrintable(what),
-                s.median, s.p95, s.worst, verdict(s.median < kFrameMs && s.p95 < kFrameMs));
+    const Spread w = spread(wall), c = spread(cpu);
+    std::printf("  %-10s %-8s median %6.2f  p95 %6.2f  worst %6.2f ms  %-4s | CPU median %6.2f  p95 %6.2f ms  %s\n",
+                qPrintable(screen), qPrintable(what), w.median, w.p95, w.worst, verdict(withinFrame(w)), c.median,
+                c.p95, verdict(withinFrame(c)));
+    return withinFrame(w) ? 0 : 1;
 }
+
+int overInCpu(const std::vector<double>& cpu) { return withinFrame(spread(cpu)) ? 0 : 1; }
 
 void benchShows(rt::Game& g, int shows)
 {
     std::printf("\nScreen show (build, load handler, pictures decoded, first frame on the X server),\n"
                 "%d shows of each from nothing loaded:\n",
                 shows);
-    std::vector<double> floor;
+    std::vector<double> floorWall, floorCpu;
     for (int i = 0; i < shows; ++i) {
-        QElapsedTimer t;
-        t.start();
+        Cost cost;
         auto w = std::make_unique<QWidget>();
         w->setFixedSize(640, 480);
         w->show();
         FrameWatch(w.get()).wait();
-        floor.push_back(double(t.nsecsElapsed()) / 1e6);
+        cost.stop(floorWall, floorCpu);
     }
-    printRow(QStringLiteral("(empty)"), QStringLiteral("window"), spread(floor));
-    int over = 0;
+    printRow(QStringLiteral("(empty)"), QStringLiteral("window"), floorWall, floorCpu);
+    int over = 0, overCpu = 0;
     for (rt::Screen* s : g.screens()) {
-        std::vector<double> ms;
+        std::vector<double> wall, cpu;
         for (int i = 0; i < shows; ++i)
-            ms.push_back(showMs(g, *s));
-        const Spread sp = spread(ms);
-        printRow(s->name(), QStringLiteral("show"), sp);
-        over += !(sp.median < kFrameMs && sp.p95 < kFrameMs);
+            show(g, *s, wall, cpu);
+        over += printRow(s->name(), QStringLiteral("show"), wall, cpu);
+        overCpu += overInCpu(cpu);
     }
-    std::printf("  screens over a 60 Hz frame (%.1f ms) at the median or p95: %d\n", kFrameMs, over);
+    std::printf("  screens over a 60 Hz frame (%.1f ms) at the median or p95: %d in wall time, %d in CPU time\n",
+                kFrameMs, over, overCpu);
     unloadAll(g);
 }
 
@@ -489,7 +537,7 @@ void benchTicks(rt::Game& g, int ticks)
     std::printf("\nOne tick (handler, then its frame painted through the window onto the X server),\n"
                 "%d ticks of every timer of every screen:\n",
                 ticks);
-    int over = 0;
+    int over = 0, overCpu = 0;
     for (rt::Screen* s : g.screens()) {
         unloadAll(g);
         g.show(*s);
@@ -500,17 +548,15 @@ void benchTicks(rt::Game& g, int ticks)
         for (const auto& t : s->timers())
             names << t->name();
         for (const QString& name : names) {
-            std::vector<double> costs;
+            std::vector<double> wall, cpu, unused;
             for (int i = 0; i < ticks; ++i) {
-                if (!s->loaded()) {
-                    showMs(g, *s);
-                }
+                if (!s->loaded())
+                    show(g, *s, unused, unused);
                 rt::Timer* t = s->findTimer(name);
                 if (!t)
                     break;
                 t->setEnabled(true);
-                QElapsedTimer e;
-                e.start();
+                Cost cost;
                 t->fire();
                 rt::Screen* now = current(g);
                 if (now && now != s && now->window())
@@ -519,16 +565,15 @@ void benchTicks(rt::Game& g, int ticks)
                     QCoreApplication::processEvents();
                     QGuiApplication::sync();
                 }
-                costs.push_back(double(e.nsecsElapsed()) / 1e6);
+                cost.stop(wall, cpu);
             }
-            if (costs.empty())
+            if (wall.empty())
                 continue;
-            const Spread sp = spread(costs);
-            printRow(s->name(), name, sp);
-            over += !(sp.median < kFrameMs && sp.p95 < kFrameMs);
+            over += printRow(s->name(), name, wall, cpu);
+            overCpu += overInCpu(cpu);
         }
     }
-    std::printf("  timers over a 60 Hz frame at the median or p95: %d\n", over);
+    std::printf("  timers over a 60 Hz frame at the median or p95: %d in wall time, %d in CPU time\n", over, overCpu);
     unloadAll(g);
 }
 
