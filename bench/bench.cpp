@@ -633,14 +633,18 @@ int main(int argc, char** argv)
         return childRoute(app, subject);
     }
     const bool quick = args.contains(QStringLiteral("--quick"));
+    // --in-process skips the launches (start-up, idle, memory) to time shows and ticks alone.
+    const bool inProcessOnly = args.contains(QStringLiteral("--in-process"));
 
     std::printf("Platform: %s%s\n", qPrintable(QGuiApplication::platformName()),
                 QGuiApplication::platformName() == QStringLiteral("xcb") ? "" : " (no X server: frames are not sent)");
-    DejaVuOnly dejavu;
-    const Subjects subjects{dejavu.path()};
-    benchStartup(subjects, quick ? 7 : 21);
-    benchIdle(quick ? 2 : 5);
-    benchMemory(subjects, quick ? 1 : 3);
+    if (!inProcessOnly) {
+        DejaVuOnly dejavu;
+        const Subjects subjects{dejavu.path()};
+        benchStartup(subjects, quick ? 7 : 21);
+        benchIdle(quick ? 2 : 5);
+        benchMemory(subjects, quick ? 1 : 3);
+    }
 
     rt::setUpApplication(app);
     {
@@ -648,7 +652,7 @@ int main(int argc, char** argv)
         benchShows(whole.runtime(), quick ? 5 : 11);
         benchTicks(whole.runtime(), quick ? 60 : 200);
     }
-    if (!quick)
+    if (!quick && !inProcessOnly)
         benchTimerAccuracy();
     return 0;
 }
