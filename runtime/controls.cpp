@@ -3,6 +3,7 @@
 
 #include "controls.h"
 
+#include "baked_pictures.h"
 #include "caption_layout.h"
 #include "game.h"
 #include "screen.h"
@@ -24,6 +25,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <limits>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -136,9 +138,9 @@ private:
 class ImageWidget : public QWidget {
 public:
     ImageWidget(QWidget* parent, std::function<void()> click) : QWidget(parent), click_(std::move(click)) {}
-    void setPixmap(const QPixmap& p, bool stretch)
+    void setImage(const QImage& image, bool stretch)
     {
-        pixmap_ = p;
+        image_ = image;
         stretch_ = stretch;
         update();
     }
@@ -146,16 +148,16 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        if (pixmap_.isNull())
+        if (image_.isNull())
             return;
         QPainter p(this);
         // A 2x copy on a 150 % display is scaled too, so smoothly.
-        if (stretch_ || pixmap_.devicePixelRatio() != devicePixelRatioF())
+        if (stretch_ || image_.devicePixelRatio() != devicePixelRatioF())
             p.setRenderHint(QPainter::SmoothPixmapTransform);
         if (stretch_) {
-            p.drawPixmap(rect(), pixmap_);
+            p.drawImage(rect(), image_);
         } else {
-            p.drawPixmap(0, 0, pixmap_);
+            p.drawImage(0, 0, image_);
         }
     }
     void mousePressEvent(QMouseEvent* e) override
@@ -167,7 +169,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override { e->accept(); }
 
 private:
-    QPixmap pixmap_;
+    QImage image_;
     bool stretch_ = false;
     std::function<void()> click_;
 };
@@ -197,53 +199,84 @@ private:
 } // namespace
 
 // In logical pixels: a 2x copy counts half its pixels.
-int Picture::widthTwips() const { return toTwips(qRound(pixmap.deviceIndependentSize().width())); }
-int Picture::heightTwips() const { return toTwips(qRound(pixmap.deviceIndependentSize().height())); }
+int Picture::widthTwips() const { return toTwips(qRound(image.deviceIndependentSize().width())); }
+int Picture::heightTwips() const { return toTwips(qRound(image.deviceIndependentSize().height())); }
 
 namespace {
-QHash<QString, QPixmap>& pictureCache()
+QHash<QString, QImage>& pictureCache()
 {
-    static QHash<QString, QPixmap> cache;
+    static QHash<QString, QImage> cache;
     return cache;
 }
 
-// On a display above 100 % the picture's 2x copy (name@2x), which Qt draws at half its pixel size; at
-// 100 % only the picture itself is decoded.
-QImage decode(const QString& name)
+const BakedPicture* baked(const QString& name)
 {
+    static const QHash<QString, const BakedPicture*> index = [] {
+        QHash<QString, const BakedPicture*> byName;
+        for (const BakedPicture& p : bakedPictures())
+            byName.insert(QString::fromUtf8(p.name), &p);
+        return byName;
+    }();
+    return index.value(name);
+}
+
+bool doubleDensity() { return qGuiApp->devicePixelRatio() > 1.0; }
+
+// At 100 % the baked pixels, read in place. Above, the picture's 2x copy (name@2x), which Qt draws at half
+// its pixel size, or the picture itself where it has none, decoded.
+QImage load(const QString& name)
+{
+    if (const BakedPicture* p = baked(name); p && !doubleDensity())
+        return QImage(bakedPixels() + p->offset, p->width, p->height, p->bytesPerLine, p->format);
     const QString path = QStringLiteral(":/assets/") + name;
     const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
-    if (qGuiApp->devicePixelRatio() > 1.0 && dot > 0) {
+    if (doubleDensity() && dot > 0) {
         QImage twice(path.left(dot) + QStringLiteral("@2x") + path.mid(dot));
         if (!twice.isNull()) {
             twice.setDevicePixelRatio(2);
-            return twice;
+            return inDrawingForm(std::move(twice));
         }
     }
-    return QImage(path);
+    return inDrawingForm(QImage(path));
 }
 
-// The pictures' files lie in the program's own image, whose pages stay resident once read (and the kernel
-// maps neighbouring pages along with each one read). Decoded, the files are not needed until a picture is
-// decoded again: their pages are handed back, to be read again from the page cache then. The mapping is the
-// program's file, read-only, so nothing is lost.
-void dropPictureFilePages()
+// The pages of pictures let go are handed back: the baked pixels' and the embedded files', both read-only
+// mappings of the program file, read again from the page cache when next needed. Only whole pages within
+// the range are handed back.
+void handBackPages(const uchar* from, qsizetype size)
 {
 #ifdef MADV_DONTNEED
+    static const auto page = uintptr_t(sysconf(_SC_PAGESIZE));
+    const uintptr_t first = (reinterpret_cast<uintptr_t>(from) + page - 1) & ~(page - 1);
+    const uintptr_t last = (reinterpret_cast<uintptr_t>(from) + uintptr_t(size)) & ~(page - 1);
+    if (last > first)
+        madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
+#endif
+}
+
+QHash<QString, QImage>::iterator letGo(QHash<QString, QImage>::iterator it)
+{
+    if (const BakedPicture* p = baked(it.key()); p && it.value().constBits() == bakedPixels() + p->offset)
+        handBackPages(bakedPixels() + p->offset, p->bytesPerLine * p->height);
+    return pictureCache().erase(it);
+}
+
+// The embedded files, once a 2x copy is decoded from them.
+void handBackPictureFilePages()
+{
     static const auto [first, last] = [] {
-        uintptr_t from = UINTPTR_MAX, to = 0;
+        auto from = std::numeric_limits<uintptr_t>::max();
+        uintptr_t to = 0;
         for (QDirIterator it(QStringLiteral(":/assets"), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
             const QResource file(it.next());
             const auto start = reinterpret_cast<uintptr_t>(file.data());
             from = std::min(from, start);
             to = std::max(to, start + uintptr_t(file.size()));
         }
-        const auto page = uintptr_t(sysconf(_SC_PAGESIZE));
-        return std::pair{(from + page - 1) & ~(page - 1), to & ~(page - 1)}; // whole pages only
+        return std::pair{from, to};
     }();
     if (last > first)
-        madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
-#endif
+        handBackPages(reinterpret_cast<const uchar*>(first), qsizetype(last - first));
 }
 } // namespace
 
@@ -253,8 +286,8 @@ Picture picture(const QString& name)
     if (name.isEmpty())
         return {};
     auto it = cache.find(name);
-    if (it == cache.end()) { // through QImage: QPixmap's own loader would keep a copy in Qt's pixmap cache
-        it = cache.insert(name, QPixmap::fromImage(decode(name)));
+    if (it == cache.end()) {
+        it = cache.insert(name, load(name));
         if (it.value().isNull())
             qWarning("picture %s is not embedded", qPrintable(name));
     }
@@ -266,19 +299,22 @@ void releaseIfUnused(const QString& name)
     auto& cache = pictureCache();
     auto it = cache.find(name);
     if (it != cache.end() && it.value().isDetached())
-        cache.erase(it);
+        letGo(it);
 }
 
 void releaseUnusedPictures()
 {
     auto& cache = pictureCache();
     for (auto it = cache.begin(); it != cache.end();)
-        it = it.value().isDetached() ? cache.erase(it) : std::next(it);
-    dropPictureFilePages();
+        it = it.value().isDetached() ? letGo(it) : std::next(it);
+    if (doubleDensity()) // at 100 % nothing reads the files
+        handBackPictureFilePages();
 }
 
 QSize pictureSize(const QString& name)
 {
+    if (const BakedPicture* p = baked(name))
+        return QSize(p->width, p->height);
     const QSize size = QImageReader(QStringLiteral(":/assets/") + name).size();
     if (!size.isValid())
         qWarning("picture %s is not embedded", qPrintable(name));
@@ -287,10 +323,10 @@ QSize pictureSize(const QString& name)
 
 void Image::releasePicture()
 {
-    picture_.pixmap = QPixmap();
+    picture_.image = QImage();
     pending_ = false;
     if (auto* w = static_cast<ImageWidget*>(widget_.data())) // hidden already, deleted later
-        w->setPixmap(QPixmap(), stretch_);
+        w->setImage(QImage(), stretch_);
 }
 
 Control::~Control() = default;
@@ -386,7 +422,7 @@ QWidget* Image::create(QWidget* parent)
         screen_->dispatch([this] { click_(index_); });
     })
                                              : std::function<void()>());
-    w->setPixmap(picture_.pixmap, stretch_);
+    w->setImage(picture_.image, stretch_);
     return w;
 }
 
@@ -403,7 +439,7 @@ void Image::decodePending() const
     pending_ = false;
     picture_ = rt::picture(picture_.name);
     if (auto* w = static_cast<ImageWidget*>(widget_.data()))
-        w->setPixmap(picture_.pixmap, stretch_);
+        w->setImage(picture_.image, stretch_);
 }
 
 void Image::setVisible(bool v)
@@ -419,9 +455,9 @@ void Image::letGoOfPicture()
 {
     if (!widget_ || picture_.isNull() || picture_.name.isEmpty())
         return; // unloaded, or nothing decoded
-    picture_.pixmap = QPixmap();
+    picture_.image = QImage();
     pending_ = true;
-    static_cast<ImageWidget*>(widget_.data())->setPixmap(QPixmap(), stretch_);
+    static_cast<ImageWidget*>(widget_.data())->setImage(QImage(), stretch_);
     releaseIfUnused(picture_.name);
 }
 
@@ -435,7 +471,7 @@ void Image::setPicture(const Picture& p)
         applyGeometry();
     }
     if (auto* w = static_cast<ImageWidget*>(widget_.data()))
-        w->setPixmap(p.pixmap, stretch_);
+        w->setImage(p.image, stretch_);
 }
 
 // --- Button

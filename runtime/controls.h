@@ -6,7 +6,7 @@
 #include "caption_layout.h"
 
 #include <QColor>
-#include <QPixmap>
+#include <QImage>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -38,21 +38,21 @@ enum class Align { Left, Center, Right };
 
 // A picture as the game passes it around: copied from one image to another, shared, not duplicated.
 struct Picture {
-    QPixmap pixmap;
+    QImage image; // in its drawing form (inDrawingForm)
     QString name; // resource name, for tests and diagnostics
-    bool isNull() const { return pixmap.isNull(); }
+    bool isNull() const { return image.isNull(); }
     int widthTwips() const;
     int heightTwips() const;
-    bool operator==(const Picture& o) const { return name == o.name && pixmap.cacheKey() == o.pixmap.cacheKey(); }
+    bool operator==(const Picture& o) const { return name == o.name && image.cacheKey() == o.image.cacheKey(); }
 };
 
-// Loads a picture embedded under assets/, e.g. "faces/face1.gif". Screens loaded together share one
-// decoded copy; releaseUnusedPictures() lets go of those that nothing holds any more, releaseIfUnused()
-// of one of them.
+// Loads a picture embedded under assets/, e.g. "faces/face1.gif": at 100 % its baked pixels, above that its
+// 2x copy decoded. Screens loaded together share one copy; releaseUnusedPictures() lets go of those that
+// nothing holds any more, releaseIfUnused() of one of them.
 Picture picture(const QString& name);
 void releaseUnusedPictures();
 void releaseIfUnused(const QString& name);
-// A picture's size in pixels, read from its header without decoding it.
+// A picture's size in pixels, without decoding it.
 QSize pictureSize(const QString& name);
 
 // A control keeps its own state, so that reading or writing it is safe at any time, also after its

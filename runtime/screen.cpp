@@ -210,7 +210,7 @@ void Screen::build()
         if (r.kind == Ctl::Kind::Image) {
             auto* im = static_cast<Image*>(c.get());
             const QSize size = im->pending_ ? pictureSize(im->picture_.name) // logical pixels, as the 1x file's
-                                             : im->picture_.pixmap.deviceIndependentSize().toSize();
+                                             : im->picture_.image.deviceIndependentSize().toSize();
             if (!im->stretch_ && !size.isEmpty()) {
                 im->width_ = toTwips(size.width());
                 im->height_ = toTwips(size.height());

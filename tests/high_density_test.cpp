@@ -112,8 +112,8 @@ TEST(HighDensity, AHiddenBackgroundShownLaterComesFromItsTwiceSizeCopy)
     ASSERT_TRUE(d.visible("Image12"));
     const rt::Picture shown = d.image("Image12")->picture();
     EXPECT_EQ(shown.name, name);
-    EXPECT_EQ(shown.pixmap.devicePixelRatio(), 2.0);
-    EXPECT_EQ(shown.pixmap.size(), logical * 2);
+    EXPECT_EQ(shown.image.devicePixelRatio(), 2.0);
+    EXPECT_EQ(shown.image.size(), logical * 2);
     EXPECT_EQ(shown.widthTwips(), logical.width() * 15);
     const QRect box = d.image("Image12")->widget()->geometry();
     EXPECT_EQ(box, QRect(0, 0, 9375 / 15, 6135 / 15));

@@ -4,23 +4,28 @@
 // The screen runtime under real input: stacking and hit-testing, focus and keys, timers, unloading.
 #include "driver.h"
 
+#include "runtime/baked_pictures.h"
 #include "runtime/twips.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -157,12 +162,12 @@ TEST_F(Runtime, TextIsAskedForByTheInstalledFamilyTheLayoutsFaceStandsFor)
     }
 }
 
-TEST_F(Runtime, AHiddenImageHoldsNoDecodedPictureThatNothingElseShows)
+TEST_F(Runtime, AHiddenImageHoldsNoPictureThatNothingElseShows)
 {
-    // Whether the decoded copy with that key is still there once everything nothing holds is let go.
+    // Whether the copy with that key is still there once everything nothing holds is let go.
     auto kept = [](const QString& name, qint64 key) {
         rt::releaseUnusedPictures();
-        return rt::picture(name).pixmap.cacheKey() == key;
+        return rt::picture(name).image.cacheKey() == key;
     };
     const QString name = "faces/face2.gif";
     const QImage picture = QImage(":/assets/" + name).convertToFormat(QImage::Format_ARGB32);
@@ -174,12 +179,12 @@ TEST_F(Runtime, AHiddenImageHoldsNoDecodedPictureThatNothingElseShows)
 
     EXPECT_EQ(QSize(p.Hidden->width(), p.Hidden->height()), QSize(toTwips(64), toTwips(77)))
         << "built hidden, it is sized from the picture's header";
-    const qint64 unheld = rt::picture(name).pixmap.cacheKey();
-    EXPECT_FALSE(kept(name, unheld)) << "built hidden, it holds no decoded copy";
+    const qint64 unheld = rt::picture(name).image.cacheKey();
+    EXPECT_FALSE(kept(name, unheld)) << "built hidden, it holds no copy";
 
     p.Hidden->setVisible(true);
     EXPECT_TRUE(drawn());
-    const qint64 shown = p.Hidden->picture().pixmap.cacheKey();
+    const qint64 shown = p.Hidden->picture().image.cacheKey();
     EXPECT_TRUE(kept(name, shown)) << "shown, it holds its picture";
 
     p.Hidden->setVisible(false);
@@ -190,7 +195,7 @@ TEST_F(Runtime, AHiddenImageHoldsNoDecodedPictureThatNothingElseShows)
 
     // A picture another image shows stays decoded, shared, while one of its images hides.
     p.Natural->setVisible(false);
-    EXPECT_TRUE(kept("faces/face1.gif", p.Stretched->picture().pixmap.cacheKey()));
+    EXPECT_TRUE(kept("faces/face1.gif", p.Stretched->picture().image.cacheKey()));
     p.Natural->setVisible(true);
     EXPECT_EQ(p.Natural->picture(), p.Stretched->picture());
 }
@@ -204,11 +209,11 @@ TEST_F(Runtime, LeavingAScreenLetsGoAtOnceOfPicturesNoOtherLoadedScreenHolds)
     };
     for (const auto& [way, leave] : ways) {
         d.jumpTo("probe");
-        const qint64 shown = p.Natural->picture().pixmap.cacheKey();
+        const qint64 shown = p.Natural->picture().image.cacheKey();
         leave();
         EXPECT_TRUE(p.Natural->picture().isNull()) << way;
         EXPECT_EQ(p.Natural->picture().name, "faces/face1.gif") << way << ": the name stays readable";
-        EXPECT_NE(rt::picture("faces/face1.gif").pixmap.cacheKey(), shown) << way << ": a decoded copy was kept";
+        EXPECT_NE(rt::picture("faces/face1.gif").image.cacheKey(), shown) << way << ": a copy was kept";
     }
 }
 
@@ -318,33 +323,128 @@ TEST(Fonts, AFaceIsResolvedToItselfOrTheFirstInstalledFamilyItStandsFor)
         EXPECT_EQ(rt::fontFamily(QString::fromUtf8(c.face)), QString::fromUtf8(c.family)) << c.face;
 }
 
-TEST(Pictures, AreSharedWhileHeldAndDecodedAnewOnceLetGo)
+TEST(Pictures, AreSharedWhileHeldAndLoadedAnewOnceLetGo)
 {
     const QString name = "faces/face2.gif";
     qint64 first = 0;
     QImage pixels;
     {
         const rt::Picture held = rt::picture(name);
-        first = held.pixmap.cacheKey();
-        pixels = held.pixmap.toImage();
+        first = held.image.cacheKey();
+        pixels = held.image;
         ASSERT_FALSE(held.isNull());
         rt::releaseUnusedPictures();
-        EXPECT_EQ(rt::picture(name).pixmap.cacheKey(), first) << "while held, one decoded copy is shared";
+        EXPECT_EQ(rt::picture(name).image.cacheKey(), first) << "while held, one copy is shared";
     }
+    pixels = pixels.copy();
     rt::releaseUnusedPictures();
     const rt::Picture again = rt::picture(name);
-    EXPECT_NE(again.pixmap.cacheKey(), first) << "nothing, not even Qt's pixmap cache, kept a copy";
-    EXPECT_EQ(again.pixmap.toImage(), pixels) << "decoded anew from its file, once handed back, the same";
+    EXPECT_NE(again.image.cacheKey(), first) << "nothing, not even Qt's pixmap cache, kept a copy";
+    EXPECT_EQ(again.image, pixels) << "loaded anew once handed back, the same";
 }
 
-// At 100 % a picture is decoded from its 1x file only: the 2x copies cost nothing there.
-TEST(Pictures, AtOneHundredPercentOnlyThePictureItselfIsDecoded)
+// Whether the page at p is in this process's memory (/proc/self/pagemap: bit 63 of the page's entry).
+bool resident(const void* p)
+{
+    const int fd = open("/proc/self/pagemap", O_RDONLY);
+    const long page = sysconf(_SC_PAGESIZE);
+    quint64 entry = 0;
+    const bool read = pread(fd, &entry, sizeof entry, off_t(reinterpret_cast<uintptr_t>(p) / page * sizeof entry))
+        == sizeof entry;
+    close(fd);
+    return read && (entry >> 63) != 0;
+}
+
+// At 100 % a picture is drawn from its baked pixels in place: nothing is decoded or copied, the 2x copies
+// cost nothing, and a picture let go hands its pages back.
+TEST(Pictures, AtOneHundredPercentAreReadInPlaceFromTheirBakedPixels)
 {
     ASSERT_EQ(qGuiApp->devicePixelRatio(), 1.0);
-    const Picture face = picture(QStringLiteral("faces/face1.gif"));
-    EXPECT_EQ(face.pixmap.devicePixelRatio(), 1.0);
-    EXPECT_EQ(face.pixmap.size(), QSize(62, 79));
-    EXPECT_EQ(face.widthTwips(), 62 * 15);
+    const auto baked = bakedPictures();
+    const auto face = std::find_if(baked.begin(), baked.end(),
+                                   [](const BakedPicture& b) { return QLatin1String(b.name) == "faces/face1.gif"; });
+    ASSERT_NE(face, baked.end());
+    const uchar* pixels = bakedPixels() + face->offset;
+    {
+        const Picture p = picture(QStringLiteral("faces/face1.gif"));
+        EXPECT_EQ(p.image.constBits(), pixels);
+        EXPECT_EQ(p.image.devicePixelRatio(), 1.0);
+        EXPECT_EQ(p.image.size(), QSize(62, 79));
+        EXPECT_EQ(p.widthTwips(), 62 * 15);
+        EXPECT_EQ(pictureSize(QStringLiteral("faces/face1.gif")), QSize(62, 79));
+        (void)p.image.pixel(0, 0);
+        EXPECT_TRUE(resident(pixels)) << "read";
+        releaseUnusedPictures();
+        EXPECT_TRUE(resident(pixels)) << "still held";
+    }
+    releaseUnusedPictures();
+    EXPECT_FALSE(resident(pixels)) << "let go, its pages are handed back";
+}
+
+// Every picture is baked, in the form it is drawn from: its file decoded and brought into that form.
+TEST(Pictures, BakedPixelsAreTheFilesOwn)
+{
+    QFile manifest(QStringLiteral(":/assets/manifest.tsv"));
+    ASSERT_TRUE(manifest.open(QIODevice::ReadOnly));
+    QStringList unbaked;
+    for (const QString& row : QString::fromUtf8(manifest.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        if (!row.startsWith(QLatin1Char('#')))
+            unbaked << row.section(QLatin1Char('\t'), 0, 0);
+    ASSERT_FALSE(unbaked.isEmpty());
+    for (const BakedPicture& b : bakedPictures()) {
+        const QString name = QString::fromUtf8(b.name);
+        unbaked.removeAll(name);
+        const QImage file = inDrawingForm(QImage(":/assets/" + name));
+        const QImage image = picture(name).image;
+        EXPECT_EQ(image.format(), file.format()) << b.name;
+        EXPECT_TRUE(image == file) << b.name << ": baked pixels differ from the file's";
+    }
+    EXPECT_TRUE(unbaked.isEmpty()) << "not baked: " << unbaked.join(' ').toStdString();
+    releaseUnusedPictures();
+}
+
+// A picture in its drawing form draws exactly as the pixmap Qt makes of it, over any background; pictures
+// without a see-through pixel are opaque (cheaper to draw).
+TEST(Pictures, TheDrawingFormDrawsAsQtsOwnPixmap)
+{
+    QImage indexed(6, 4, QImage::Format_Indexed8);
+    indexed.setColorTable({qRgb(200, 30, 40), qRgba(0, 0, 0, 0), qRgb(10, 120, 250)});
+    indexed.fill(0);
+    QImage indexedSeeThrough = indexed.copy();
+    indexedSeeThrough.setPixel(2, 1, 1);
+    QImage half(6, 4, QImage::Format_ARGB32);
+    half.fill(qRgba(250, 100, 0, 128));
+    QImage opaqueArgb(6, 4, QImage::Format_ARGB32);
+    opaqueArgb.fill(qRgb(5, 6, 7));
+    QImage rgb(6, 4, QImage::Format_RGB888);
+    rgb.fill(QColor(90, 80, 70));
+    struct Case { const char* what; QImage image; QImage::Format form; };
+    for (const Case& c : std::vector<Case>{{"indexed, transparent colour unused", indexed, QImage::Format_RGB32},
+                                           {"indexed with a transparent pixel", indexedSeeThrough,
+                                            QImage::Format_ARGB32_Premultiplied},
+                                           {"half transparent", half, QImage::Format_ARGB32_Premultiplied},
+                                           {"alpha channel, all opaque", opaqueArgb, QImage::Format_RGB32},
+                                           {"24-bit", rgb, QImage::Format_RGB32}}) {
+        const QImage form = inDrawingForm(c.image);
+        EXPECT_EQ(form.format(), c.form) << c.what;
+        auto drawn = [](auto draw) {
+            QImage canvas(10, 8, QImage::Format_RGB32);
+            canvas.fill(QColor(30, 200, 90));
+            QPainter p(&canvas);
+            draw(p, QRect(1, 1, 6, 4)); // at its size
+            draw(p, QRect(2, 2, 8, 6)); // stretched, smoothly
+            return canvas;
+        };
+        EXPECT_EQ(drawn([&](QPainter& p, QRect r) {
+                      p.setRenderHint(QPainter::SmoothPixmapTransform);
+                      p.drawImage(r, form);
+                  }),
+                  drawn([&](QPainter& p, QRect r) {
+                      p.setRenderHint(QPainter::SmoothPixmapTransform);
+                      p.drawPixmap(r, QPixmap::fromImage(c.image));
+                  }))
+            << c.what;
+    }
 }
 
 // A screen of choices: two buttons, three pictures picked with the arrow keys, a label choice without a
