@@ -502,6 +502,10 @@ int printRow(const QString& screen, const QString& what, const std::vector<doubl
 
 int overInCpu(const std::vector<double>& cpu) { return withinFrame(spread(cpu)) ? 0 : 1; }
 
+// --screen <id>: shows and ticks of that screen only, e.g. to profile it.
+QString onlyScreen;
+bool skipped(const rt::Screen& s) { return !onlyScreen.isEmpty() && s.name() != onlyScreen; }
+
 void benchShows(rt::Game& g, int shows)
 {
     std::printf("\nScreen show (build, load handler, pictures decoded, first frame on the X server),\n"
@@ -519,6 +523,8 @@ void benchShows(rt::Game& g, int shows)
     printRow(QStringLiteral("(empty)"), QStringLiteral("window"), floorWall, floorCpu);
     int over = 0, overCpu = 0;
     for (rt::Screen* s : g.screens()) {
+        if (skipped(*s))
+            continue;
         std::vector<double> wall, cpu;
         for (int i = 0; i < shows; ++i)
             show(g, *s, wall, cpu);
@@ -539,6 +545,8 @@ void benchTicks(rt::Game& g, int ticks)
                 ticks);
     int over = 0, overCpu = 0;
     for (rt::Screen* s : g.screens()) {
+        if (skipped(*s))
+            continue;
         unloadAll(g);
         g.show(*s);
         if (!s->loaded() || s->timers().empty())
@@ -635,6 +643,8 @@ int main(int argc, char** argv)
     const bool quick = args.contains(QStringLiteral("--quick"));
     // --in-process skips the launches (start-up, idle, memory) to time shows and ticks alone.
     const bool inProcessOnly = args.contains(QStringLiteral("--in-process"));
+    if (const qsizetype i = args.indexOf(QStringLiteral("--screen")); i > 0 && i + 1 < args.size())
+        onlyScreen = args[i + 1];
 
     std::printf("Platform: %s%s\n", qPrintable(QGuiApplication::platformName()),
                 QGuiApplication::platformName() == QStringLiteral("xcb") ? "" : " (no X server: frames are not sent)");
@@ -649,7 +659,7 @@ int main(int argc, char** argv)
     rt::setUpApplication(app);
     {
         game::TaskStopper whole(rt::Game::Options{.virtualTime = true});
-        benchShows(whole.runtime(), quick ? 5 : 11);
+        benchShows(whole.runtime(), quick ? 5 : 21); // p95 of 21: the second worst
         benchTicks(whole.runtime(), quick ? 60 : 200);
     }
     if (!quick && !inProcessOnly)
