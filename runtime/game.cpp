@@ -3,9 +3,14 @@
 
 #include "game.h"
 
+#include "host_window.h"
 #include "screen.h"
+#include "twips.h"
 
+#include <QGuiApplication>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace rt {
 
@@ -21,6 +26,23 @@ Game::~Game()
     for (Screen* s : order_)
         if (s->loaded())
             s->destroy();
+    hosts_.clear(); // with the screens' windows still inside them
+}
+
+QWidget& Game::freeHostWindow()
+{
+    // Not the window that had the focus last, even when it is free: Qt restores the focus only when the
+    // window system moves it to another window, as it does for a new one.
+    for (const auto& host : hosts_) {
+        const QWidget* holds = host->screenWindow();
+        const bool free = !holds || std::none_of(order_.begin(), order_.end(), [&](const Screen* s) {
+            return s->loaded() && s->window_ == holds;
+        });
+        if (free && host->windowHandle() != QGuiApplication::focusWindow())
+            return *host;
+    }
+    hosts_.push_back(std::make_unique<HostWindow>());
+    return *hosts_.back();
 }
 
 void Game::show(Screen& s)
@@ -33,14 +55,22 @@ void Game::show(Screen& s)
         s.dispatch([&s] { s.onLoad(); });
         if (!s.loaded() || ended_)
             return;
-        s.window_->show();
+        present(s);
         s.focusFirstButton();
     } else {
         unloadAllBut(s);
-        s.window_->show();
+        present(s);
     }
-    s.window_->raise();
-    s.window_->activateWindow();
+    QWidget* host = s.window_->window();
+    host->raise();
+    host->activateWindow();
+}
+
+void Game::present(Screen& s)
+{
+    const Screen::Form f = s.form();
+    static_cast<HostWindow*>(s.window_->window())
+        ->present(s.window_, s.title(), QRect(toPixels(f.left), toPixels(f.top), toPixels(f.width), toPixels(f.height)));
 }
 
 void Game::unloadAllBut(Screen& keep)

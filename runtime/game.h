@@ -12,8 +12,11 @@
 #include <typeindex>
 #include <vector>
 
+class QWidget;
+
 namespace rt {
 
+class HostWindow;
 class Screen;
 
 // Owns every screen for the whole run and carries out show, unload and the end of the game. It knows the
@@ -56,9 +59,12 @@ public:
 
     Platform& platform() { return *platform_; }
     Random& random() { return random_; }
+    // A top-level window that holds no loaded screen's window, for a screen to be built in (HostWindow).
+    QWidget& freeHostWindow();
 
 private:
     void unloadAllBut(Screen& keep);
+    void present(Screen& s);
 
     Options options_;
     std::unique_ptr<Platform> desktop_;
@@ -68,6 +74,7 @@ private:
     std::vector<std::unique_ptr<Screen>> owned_;
     std::vector<Screen*> order_;
     std::map<std::type_index, Screen*> byType_;
+    std::vector<std::unique_ptr<HostWindow>> hosts_;
 };
 
 } // namespace rt

@@ -21,11 +21,12 @@
 
 namespace rt {
 
-// The top-level window of a loaded screen: fixed client area, key events and the close box.
+// A loaded screen's window, inside the game's window (HostWindow): fixed client area, key events and the
+// close box.
 class ScreenWindow : public QWidget {
 public:
     // The window takes the focus only when no button can hold it, never by Tab or the arrow keys.
-    explicit ScreenWindow(Screen* s) : screen_(s) { setFocusPolicy(Qt::NoFocus); }
+    ScreenWindow(Screen* s, QWidget* host) : QWidget(host), screen_(s) { setFocusPolicy(Qt::NoFocus); }
 
 protected:
     void keyPressEvent(QKeyEvent* e) override
@@ -121,19 +122,15 @@ void Screen::build()
     buttons_.clear();
 
     const Form f = form();
-    auto* w = new ScreenWindow(this);
-    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    // Built hidden inside a window of the game's, which takes on its title, size and place when it is shown.
+    auto* w = new ScreenWindow(this, &game_.freeHostWindow());
+    w->hide();
     w->setWindowTitle(title_);
     w->setAutoFillBackground(true);
     QPalette pal = w->palette();
     pal.setColor(QPalette::Window, f.back);
     w->setPalette(pal);
     w->setFixedSize(toPixels(f.width), toPixels(f.height));
-    // A window that cannot grow offers no maximise; window managers read the hints only with
-    // CustomizeWindowHint, so the title, its menu, minimise and the close box are named too.
-    w->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                      Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    w->move(toPixels(f.left), toPixels(f.top));
     window_ = w;
 
     Layout rows = layout();
@@ -267,6 +264,7 @@ void Screen::destroy()
     if (window_) {
         QWidget* w = window_;
         window_ = nullptr;
+        w->window()->hide(); // the window it is shown in, kept for a screen to come
         w->hide();
 #ifdef __GLIBC__
         // Once the window and its widgets are gone, the heap pages they leave free go back to the system

@@ -44,9 +44,10 @@ TEST(Data, EveryScreenHasAFixedWindowWithATitleThatOffersNoMaximise)
     test::Driver d{1, false};
     for (rt::Screen* s : d.game().screens()) {
         d.jumpTo(s->name());
-        QWidget* w = s->window();
-        ASSERT_NE(w, nullptr);
-        EXPECT_FALSE(w->windowTitle().isEmpty()) << s->name().toStdString();
+        ASSERT_NE(s->window(), nullptr);
+        QWidget* w = s->window()->window(); // the top-level window the screen is shown in
+        EXPECT_EQ(w->windowTitle(), s->title()) << s->name().toStdString();
+        EXPECT_EQ(w->size(), s->window()->size()) << s->name().toStdString();
         EXPECT_EQ(w->minimumSize(), w->maximumSize()) << s->name().toStdString();
         // What the window system is told: no maximise for a window that cannot grow (the hints count only
         // with CustomizeWindowHint), while the title, the close box and minimise stay.
@@ -117,7 +118,7 @@ TEST(ScreenTable, NamesEveryScreenOnceWithItsTitleClassAndFile)
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(s->id(), e.id);
         d.jumpTo(e.name);
-        EXPECT_EQ(s->window()->windowTitle(), e.title);
+        EXPECT_EQ(s->window()->window()->windowTitle(), e.title);
         const QString file = QString::fromLatin1(e.file);
         EXPECT_FALSE(sourceFile(file).isEmpty()) << "no " << e.file;
         QString header = file;

@@ -85,7 +85,7 @@ int main(int argc, char** argv)
     });
     int status = 1;
     QTimer::singleShot(500, [&] {
-        const QString id = QString::number(window->winId());
+        const QString id = QString::number(window->window()->winId()); // the top-level window it is shown in
         if (!xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), id}) ||
             !xdotool({QStringLiteral("keydown"), QStringLiteral("Down")})) {
             std::puts("xdotool could not press the key");

@@ -19,9 +19,11 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
@@ -275,6 +277,44 @@ TEST_F(Runtime, UnloadInsideAHandlerIsSafeAndNothingRunsAfterwards)
     EXPECT_EQ(p.events.count("load"), 2);
     EXPECT_EQ(p.Plain->caption(), "<b>name</b>");
     EXPECT_FALSE(p.Timer1->enabled());
+}
+
+// A probe with a place and size of its own.
+class placedProbe : public probe {
+public:
+    using probe::probe;
+    Form form() const override { return {Qt::black, 1500, 750, 3000, 1500}; }
+};
+
+// A screen change creates no window: the screens take turns in two top-level windows, so that each change
+// still takes one window down and puts another up, which takes on the screen's title, size and place.
+TEST_F(Runtime, ScreensTakeTurnsInTwoWindowsThatTakeOnTheirSizeAndPlace)
+{
+    auto& placed = d.game().add<placedProbe>(QStringLiteral("placed"));
+    QWidget* first = p.window()->window();
+    const QWindow* firstNative = first->windowHandle();
+    ASSERT_NE(firstNative, nullptr);
+    QSet<QWidget*> windows;
+    for (int change = 0; change < 6; ++change) {
+        Screen& s = change % 2 ? static_cast<Screen&>(p) : placed;
+        SCOPED_TRACE(change);
+        QWidget* before = d.current().window()->window();
+        d.game().show(s);
+        d.flush();
+        QWidget* now = s.window()->window();
+        windows << now;
+        EXPECT_NE(now, before) << "another window put up";
+        EXPECT_FALSE(before->isVisible()) << "the one before taken down";
+        EXPECT_TRUE(now->isVisible());
+        EXPECT_EQ(now->windowTitle(), "Probe");
+        EXPECT_EQ(now->size(), s.window()->size());
+        EXPECT_EQ(now->size(), &s == &p ? QSize(400, 300) : QSize(200, 100));
+        EXPECT_EQ(now->pos(), &s == &p ? QPoint(0, 0) : QPoint(100, 50));
+        EXPECT_EQ(QApplication::activeWindow(), now);
+    }
+    EXPECT_EQ(windows.size(), 2);
+    EXPECT_EQ(p.window()->window(), first);
+    EXPECT_EQ(first->windowHandle(), firstNative) << "its native window kept";
 }
 
 TEST_F(Runtime, ShowingAScreenUnloadsTheOneInPlayOnceTheNewWindowIsBuilt)

@@ -127,7 +127,7 @@ QWindow* Driver::windowHandle()
     QWidget* w = current().window();
     if (!w)
         throw std::runtime_error("the current screen has no window");
-    return w->windowHandle();
+    return w->window()->windowHandle(); // the top-level window it is shown in
 }
 
 void Driver::click(const QString& name, int index)

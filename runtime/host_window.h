@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 The Task Stopper developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+namespace rt {
+
+// A top-level window that screens are shown in. A screen's window is built inside one that holds no
+// loaded screen, which takes on the screen's title, size and place when the screen comes into play, and
+// is hidden when the screen is unloaded. The game keeps two and uses them in turn: to the window system
+// each screen change is still one window taken down and another put up, but neither a native window nor
+// its backing store is created anew (the pages of a new backing store, first touched by the first paint,
+// cost more than the rest of a show together).
+class HostWindow : public QWidget {
+public:
+    HostWindow();
+    // Shows the screen's window, with the screen's title, client area and place.
+    void present(QWidget* screenWindow, const QString& title, const QRect& geometry);
+    // The screen window it shows, or null.
+    QWidget* screenWindow() const { return screenWindow_; }
+
+protected:
+    // Keys that no widget inside takes (none holds the focus) and the close box go to the screen in play.
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void forward(QEvent* e);
+
+    QPointer<QWidget> screenWindow_;
+};
+
+} // namespace rt
