@@ -29,20 +29,44 @@ Game::~Game()
     hosts_.clear(); // with the screens' windows still inside them
 }
 
-QWidget& Game::freeHostWindow()
+QWidget& Game::freeHostWindow(const Screen& s)
 {
+    const QSize store = storeSizeFor(s);
     // Not the window that had the focus last, even when it is free: Qt restores the focus only when the
     // window system moves it to another window, as it does for a new one.
     for (const auto& host : hosts_) {
         const QWidget* holds = host->screenWindow();
-        const bool free = !holds || std::none_of(order_.begin(), order_.end(), [&](const Screen* s) {
-            return s->loaded() && s->window_ == holds;
+        const bool free = !holds || std::none_of(order_.begin(), order_.end(), [&](const Screen* other) {
+            return other->loaded() && other->window_ == holds;
         });
-        if (free && host->windowHandle() != QGuiApplication::focusWindow())
+        if (free && host->storeSize() == store && host->windowHandle() != QGuiApplication::focusWindow())
             return *host;
     }
-    hosts_.push_back(std::make_unique<HostWindow>());
+    hosts_.push_back(std::make_unique<HostWindow>(store));
     return *hosts_.back();
+}
+
+namespace {
+QSize clientArea(const Screen::Form& f) { return {toPixels(f.width), toPixels(f.height)}; }
+qint64 bytes(QSize size) { return qint64(size.width()) * size.height() * 4; }
+} // namespace
+
+// Qt lets a window's backing store shrink to half its memory before it makes a smaller one, so one store
+// made for the largest screen serves every screen above half its size; the smaller screens have windows
+// of their own, with a store made for the largest of them.
+QSize Game::storeSizeFor(const Screen& s) const
+{
+    QSize largest;
+    for (const Screen* other : order_)
+        largest = largest.expandedTo(clientArea(other->form()));
+    const auto small = [&](const Screen* other) { return 2 * bytes(clientArea(other->form())) <= bytes(largest); };
+    if (!small(&s))
+        return largest;
+    QSize largestSmall;
+    for (const Screen* other : order_)
+        if (small(other))
+            largestSmall = largestSmall.expandedTo(clientArea(other->form()));
+    return largestSmall;
 }
 
 void Game::show(Screen& s)
@@ -69,8 +93,18 @@ void Game::show(Screen& s)
 void Game::present(Screen& s)
 {
     const Screen::Form f = s.form();
+    // The first screen shown: once it is drawn, the second window is made ready for the screen after it.
+    std::function<void()> readySecondWindow;
+    if (hosts_.size() == 1)
+        readySecondWindow = [this, store = storeSizeFor(s)] {
+            if (hosts_.size() == 1) {
+                hosts_.push_back(std::make_unique<HostWindow>(store));
+                hosts_.back()->warmUp();
+            }
+        };
     static_cast<HostWindow*>(s.window_->window())
-        ->present(s.window_, s.title(), QRect(toPixels(f.left), toPixels(f.top), toPixels(f.width), toPixels(f.height)));
+        ->present(s.window_, s.title(), QRect(toPixels(f.left), toPixels(f.top), toPixels(f.width), toPixels(f.height)),
+                  std::move(readySecondWindow));
 }
 
 void Game::unloadAllBut(Screen& keep)

@@ -5,6 +5,7 @@
 
 #include "platform.h"
 
+#include <QSize>
 #include <QString>
 #include <functional>
 #include <map>
@@ -59,12 +60,13 @@ public:
 
     Platform& platform() { return *platform_; }
     Random& random() { return random_; }
-    // A top-level window that holds no loaded screen's window, for a screen to be built in (HostWindow).
-    QWidget& freeHostWindow();
+    // A top-level window that holds no loaded screen's window, for the screen to be built in (HostWindow).
+    QWidget& freeHostWindow(const Screen& s);
 
 private:
     void unloadAllBut(Screen& keep);
     void present(Screen& s);
+    QSize storeSizeFor(const Screen& s) const;
 
     Options options_;
     std::unique_ptr<Platform> desktop_;

@@ -3,13 +3,16 @@
 
 #include "host_window.h"
 
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QTimer>
 
 namespace rt {
 
-HostWindow::HostWindow()
+HostWindow::HostWindow(QSize largest) : largest_(largest)
 {
     // The screen's window gets the focus when no button can hold it, never this one.
     setFocusPolicy(Qt::NoFocus);
@@ -19,15 +22,56 @@ HostWindow::HostWindow()
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 }
 
-void HostWindow::present(QWidget* screenWindow, const QString& title, const QRect& geometry)
+void HostWindow::makeStore()
 {
+    if (storeMade_)
+        return;
+    storeMade_ = true;
+    create();
+    if (QBackingStore* store = backingStore())
+        store->resize(largest_);
+}
+
+void HostWindow::warmUp()
+{
+    makeStore();
+    QBackingStore* store = backingStore();
+    if (!store)
+        return;
+    const QRect all(QPoint(0, 0), largest_);
+    store->beginPaint(all);
+    if (QPaintDevice* device = store->paintDevice()) {
+        QPainter p(device);
+        p.fillRect(all, palette().window());
+    }
+    store->endPaint();
+}
+
+void HostWindow::present(QWidget* screenWindow, const QString& title, const QRect& geometry,
+                         std::function<void()> afterFirstFrame)
+{
+    makeStore();
+    if (screenWindow_)
+        screenWindow_->removeEventFilter(this);
     screenWindow_ = screenWindow;
+    afterFirstFrame_ = std::move(afterFirstFrame);
+    if (afterFirstFrame_)
+        screenWindow->installEventFilter(this);
     setWindowTitle(title);
     setFixedSize(geometry.size());
     move(geometry.topLeft());
     screenWindow->setGeometry(QRect(QPoint(0, 0), geometry.size()));
     screenWindow->show();
     show();
+}
+
+bool HostWindow::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == screenWindow_ && e->type() == QEvent::Paint && afterFirstFrame_) {
+        QTimer::singleShot(0, this, std::exchange(afterFirstFrame_, {})); // once the frame is out
+        screenWindow_->removeEventFilter(this);
+    }
+    return false;
 }
 
 void HostWindow::forward(QEvent* e)

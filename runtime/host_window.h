@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 namespace rt {
 
 // A top-level window that screens are shown in. A screen's window is built inside one that holds no
@@ -16,9 +18,17 @@ namespace rt {
 // cost more than the rest of a show together).
 class HostWindow : public QWidget {
 public:
-    HostWindow();
-    // Shows the screen's window, with the screen's title, client area and place.
-    void present(QWidget* screenWindow, const QString& title, const QRect& geometry);
+    // Its backing store is made for the given client area from the start: Qt keeps a store's memory when
+    // it shrinks (down to half), so screens up to that size then draw into the same pages.
+    explicit HostWindow(QSize storeSize);
+    QSize storeSize() const { return largest_; }
+    // Shows the screen's window, with the screen's title, client area and place; then, once the screen is
+    // first drawn, runs afterFirstFrame (if given) when control is back in the event loop.
+    void present(QWidget* screenWindow, const QString& title, const QRect& geometry,
+                 std::function<void()> afterFirstFrame = {});
+    // Creates the native window and its backing store and touches its pages, while hidden: what the
+    // first show would otherwise do.
+    void warmUp();
     // The screen window it shows, or null.
     QWidget* screenWindow() const { return screenWindow_; }
 
@@ -28,10 +38,16 @@ protected:
     void keyReleaseEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
 private:
     void forward(QEvent* e);
+    void makeStore();
 
+    QSize largest_;
+    bool storeMade_ = false;
     QPointer<QWidget> screenWindow_;
+    std::function<void()> afterFirstFrame_;
 };
 
 } // namespace rt

@@ -123,7 +123,7 @@ void Screen::build()
 
     const Form f = form();
     // Built hidden inside a window of the game's, which takes on its title, size and place when it is shown.
-    auto* w = new ScreenWindow(this, &game_.freeHostWindow());
+    auto* w = new ScreenWindow(this, &game_.freeHostWindow(*this));
     w->hide();
     w->setWindowTitle(title_);
     w->setAutoFillBackground(true);
