@@ -12,6 +12,10 @@
 
 namespace rt {
 
+namespace {
+constexpr int kAfterFirstFrameMs = 100;
+} // namespace
+
 HostWindow::HostWindow(QSize largest) : largest_(largest)
 {
     // The screen's window gets the focus when no button can hold it, never this one.
@@ -68,7 +72,9 @@ void HostWindow::present(QWidget* screenWindow, const QString& title, const QRec
 bool HostWindow::eventFilter(QObject* watched, QEvent* e)
 {
     if (watched == screenWindow_ && e->type() == QEvent::Paint && afterFirstFrame_) {
-        QTimer::singleShot(0, this, std::exchange(afterFirstFrame_, {})); // once the frame is out
+        // Once the frame is out and the event loop has had time to itself, as when the screen waits for the
+        // player; keys and clicks in the meantime are served first.
+        QTimer::singleShot(kAfterFirstFrameMs, this, std::exchange(afterFirstFrame_, {}));
         screenWindow_->removeEventFilter(this);
     }
     return false;

@@ -22,8 +22,8 @@ public:
     // it shrinks (down to half), so screens up to that size then draw into the same pages.
     explicit HostWindow(QSize storeSize);
     QSize storeSize() const { return largest_; }
-    // Shows the screen's window, with the screen's title, client area and place; then, once the screen is
-    // first drawn, runs afterFirstFrame (if given) when control is back in the event loop.
+    // Shows the screen's window, with the screen's title, client area and place; then, a moment after the
+    // screen is first drawn, runs afterFirstFrame (if given).
     void present(QWidget* screenWindow, const QString& title, const QRect& geometry,
                  std::function<void()> afterFirstFrame = {});
     // Creates the native window and its backing store and touches its pages, while hidden: what the
