@@ -35,9 +35,8 @@ QWidget& Game::freeHostWindow(const Screen& s)
     // Not the window that had the focus last, even when it is free: Qt restores the focus only when the
     // window system moves it to another window, as it does for a new one.
     for (const auto& host : hosts_) {
-        const QWidget* holds = host->screenWindow();
-        const bool free = !holds || std::none_of(order_.begin(), order_.end(), [&](const Screen* other) {
-            return other->loaded() && other->window_ == holds;
+        const bool free = std::none_of(order_.begin(), order_.end(), [&](const Screen* other) {
+            return other->window_ && other->window_->parentWidget() == host.get(); // built in it, shown or not
         });
         if (free && host->storeSize() == store && host->windowHandle() != QGuiApplication::focusWindow())
             return *host;

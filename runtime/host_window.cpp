@@ -16,7 +16,7 @@ namespace {
 constexpr int kAfterFirstFrameMs = 100;
 } // namespace
 
-HostWindow::HostWindow(QSize largest) : largest_(largest)
+HostWindow::HostWindow(QSize storeSize) : storeSize_(storeSize)
 {
     // The screen's window gets the focus when no button can hold it, never this one.
     setFocusPolicy(Qt::NoFocus);
@@ -33,7 +33,7 @@ void HostWindow::makeStore()
     storeMade_ = true;
     create();
     if (QBackingStore* store = backingStore())
-        store->resize(largest_);
+        store->resize(storeSize_);
 }
 
 void HostWindow::warmUp()
@@ -42,7 +42,7 @@ void HostWindow::warmUp()
     QBackingStore* store = backingStore();
     if (!store)
         return;
-    const QRect all(QPoint(0, 0), largest_);
+    const QRect all(QPoint(0, 0), storeSize_);
     store->beginPaint(all);
     if (QPaintDevice* device = store->paintDevice()) {
         QPainter p(device);

@@ -12,7 +12,7 @@ namespace rt {
 
 // A top-level window that screens are shown in. A screen's window is built inside one that holds no
 // loaded screen, which takes on the screen's title, size and place when the screen comes into play, and
-// is hidden when the screen is unloaded. The game keeps two and uses them in turn: to the window system
+// is hidden when the screen is unloaded. The game keeps a few and uses them in turn (Game::freeHostWindow): to the window system
 // each screen change is still one window taken down and another put up, but neither a native window nor
 // its backing store is created anew (the pages of a new backing store, first touched by the first paint,
 // cost more than the rest of a show together).
@@ -21,7 +21,7 @@ public:
     // Its backing store is made for the given client area from the start: Qt keeps a store's memory when
     // it shrinks (down to half), so screens up to that size then draw into the same pages.
     explicit HostWindow(QSize storeSize);
-    QSize storeSize() const { return largest_; }
+    QSize storeSize() const { return storeSize_; }
     // Shows the screen's window, with the screen's title, client area and place; then, a moment after the
     // screen is first drawn, runs afterFirstFrame (if given).
     void present(QWidget* screenWindow, const QString& title, const QRect& geometry,
@@ -29,8 +29,6 @@ public:
     // Creates the native window and its backing store and touches its pages, while hidden: what the
     // first show would otherwise do.
     void warmUp();
-    // The screen window it shows, or null.
-    QWidget* screenWindow() const { return screenWindow_; }
 
 protected:
     // Keys that no widget inside takes (none holds the focus) and the close box go to the screen in play.
@@ -44,7 +42,7 @@ private:
     void forward(QEvent* e);
     void makeStore();
 
-    QSize largest_;
+    QSize storeSize_;
     bool storeMade_ = false;
     QPointer<QWidget> screenWindow_;
     std::function<void()> afterFirstFrame_;
