@@ -24,10 +24,12 @@ QStringList platformPlugins()
 {
     QStringList names;
     const auto collect = [&names](const QJsonObject& meta) {
-        if (!meta.value(QLatin1String("IID")).toString().startsWith(
-                QLatin1String("org.qt-project.Qt.QPA.QPlatformIntegrationFactoryInterface")))
+        if (!meta.value(QLatin1String("IID"))
+                 .toString()
+                 .startsWith(QLatin1String("org.qt-project.Qt.QPA.QPlatformIntegrationFactoryInterface")))
             return;
-        for (const QJsonValue key : meta.value(QLatin1String("MetaData")).toObject().value(QLatin1String("Keys")).toArray())
+        for (const QJsonValue key :
+             meta.value(QLatin1String("MetaData")).toObject().value(QLatin1String("Keys")).toArray())
             names << key.toString().toLower();
     };
     for (const QStaticPlugin& plugin : QPluginLoader::staticPlugins())
@@ -63,8 +65,7 @@ std::optional<QString> unknownPlatform(const QString& value)
 
 int fail(const QString& why)
 {
-    std::fprintf(stderr, "%s\n",
-                 qPrintable(QStringLiteral("%1: %2 Try '%1 --help'.").arg(kProgram, why)));
+    std::fprintf(stderr, "%s\n", qPrintable(QStringLiteral("%1: %2 Try '%1 --help'.").arg(kProgram, why)));
     return 2;
 }
 
@@ -76,8 +77,8 @@ CommandLine readCommandLine(int argc, char** argv)
     QCoreApplication::setApplicationVersion(QStringLiteral(GAME_VERSION));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Task Stopper (タスク・ストッパ): a short action adventure about a mercenary in training."));
+    parser.setApplicationDescription(
+        QStringLiteral("Task Stopper (タスク・ストッパ): a short action adventure about a mercenary in training."));
     // Qt's own options are written with one dash (-platform); so are these, as well as with two.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
@@ -89,7 +90,8 @@ CommandLine readCommandLine(int argc, char** argv)
     const QCommandLineOption platform(
         QStringLiteral("platform"),
         QStringLiteral("Runs on Qt's window-system plugin <name>: xcb, wayland, offscreen..."), QStringLiteral("name"));
-    const QCommandLineOption display(QStringLiteral("display"), QStringLiteral("On X11, the X server to show the game on."),
+    const QCommandLineOption display(QStringLiteral("display"),
+                                     QStringLiteral("On X11, the X server to show the game on."),
                                      QStringLiteral("display"));
     QCommandLineOption session(QStringLiteral("session"), QStringLiteral("Given by a session manager."),
                                QStringLiteral("id"));

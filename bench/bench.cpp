@@ -271,8 +271,8 @@ public:
             return;
         f.write("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n<fontconfig>\n"
                 "  <dir>/usr/share/fonts/truetype/dejavu</dir>\n"
-                "  <include ignore_missing=\"yes\">/etc/fonts/conf.d</include>\n  <cachedir>" +
-                dir_.filePath(QStringLiteral("cache")).toUtf8() + "</cachedir>\n</fontconfig>\n");
+                "  <include ignore_missing=\"yes\">/etc/fonts/conf.d</include>\n  <cachedir>"
+                + dir_.filePath(QStringLiteral("cache")).toUtf8() + "</cachedir>\n</fontconfig>\n");
         path_ = f.fileName();
     }
     const QString& path() const { return path_; }
@@ -363,8 +363,7 @@ void benchStartup(const Subjects& subjects, int launches)
     for (size_t k : {size_t(2), size_t(3)}) {
         const double rw = w[k].median / text, rc = c[k].median / textCpu;
         std::printf("  %s, against the one-line window: wall x%.2f (bound 1.25: %s), CPU x%.2f (bound 1.15: %s)\n",
-                    k == 2 ? "game" : "game without a Japanese font", rw, verdict(rw <= 1.25), rc,
-                    verdict(rc <= 1.15));
+                    k == 2 ? "game" : "game without a Japanese font", rw, verdict(rw <= 1.25), rc, verdict(rc <= 1.15));
     }
     std::printf("  game against the bare window: wall x%.2f, CPU x%.2f\n", w[2].median / w[0].median,
                 c[2].median / c[0].median);
@@ -633,8 +632,8 @@ void benchTimerAccuracy()
     const Spread s = spread(gaps);
     const double planned = 100.0 * double(at.size());
     std::printf("\nThe explosion's 100 ms timer in real time, %zu ticks:\n", at.size());
-    std::printf("  tick to tick: median %.3f ms, p95 %.3f ms, worst %.3f ms, best %.3f ms\n", s.median, s.p95,
-                s.worst, *std::min_element(gaps.begin(), gaps.end()));
+    std::printf("  tick to tick: median %.3f ms, p95 %.3f ms, worst %.3f ms, best %.3f ms\n", s.median, s.p95, s.worst,
+                *std::min_element(gaps.begin(), gaps.end()));
     std::printf("  from the show to the assessment: %.1f ms for %.0f ms of ticks, drift %.3f%%\n", ms, planned,
                 100 * (ms - planned) / planned);
     unloadAll(g);

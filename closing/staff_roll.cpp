@@ -26,10 +26,7 @@ Layout StaffRoll::layout()
 }
 // clang-format on
 
-void StaffRoll::onLoad()
-{
-    slide = 0;
-}
+void StaffRoll::onLoad() { slide = 0; }
 
 void StaffRoll::onSlideTick()
 {

@@ -37,7 +37,8 @@ Layout EnlistmentApplication::layout()
 
 void EnlistmentApplication::onNameClicked()
 {
-    run().playerName = plainName(prompt(QStringLiteral("名前を入力してください"), QStringLiteral("名前入力"), kMaxName));
+    run().playerName =
+        plainName(prompt(QStringLiteral("名前を入力してください"), QStringLiteral("名前入力"), kMaxName));
     nameField->setCaption(run().playerName);
     clearClipboard();
     setClipboardText(nameField->caption());

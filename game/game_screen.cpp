@@ -19,8 +19,8 @@ void show(rt::Game& runtime, ScreenId id)
 }
 
 GameScreen::GameScreen(rt::Game& runtime, Run& run, ScreenId id)
-    : Screen(runtime, QString::fromLatin1(screenEntry(id).name), QString::fromLatin1(screenEntry(id).title)),
-      run_(run), id_(id)
+    : Screen(runtime, QString::fromLatin1(screenEntry(id).name), QString::fromLatin1(screenEntry(id).title)), run_(run),
+      id_(id)
 {
 }
 

@@ -71,12 +71,14 @@ inline constexpr std::array<ScreenEntry, 22> kScreens = {{
 }};
 // clang-format on
 
-static_assert([] {
-    for (std::size_t i = 0; i < kScreens.size(); ++i)
-        if (static_cast<std::size_t>(kScreens[i].id) != i)
-            return false;
-    return true;
-}(), "one row per screen, in the order of ScreenId");
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < kScreens.size(); ++i)
+            if (static_cast<std::size_t>(kScreens[i].id) != i)
+                return false;
+        return true;
+    }(),
+    "one row per screen, in the order of ScreenId");
 
 constexpr const ScreenEntry& screenEntry(ScreenId id) { return kScreens[static_cast<std::size_t>(id)]; }
 

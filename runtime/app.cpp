@@ -48,8 +48,7 @@ int registerBundledGothic()
         : file.uncompressedData();
     const int id = QFontDatabase::addApplicationFontFromData(data);
     if (id < 0)
-        qWarning("The bundled %s could not be registered: Japanese text may show as boxes",
-                 qPrintable(bundledFamily));
+        qWarning("The bundled %s could not be registered: Japanese text may show as boxes", qPrintable(bundledFamily));
     return id;
 }
 
@@ -102,9 +101,8 @@ void setUpApplication(QApplication& app)
     // The layouts are designed for a Japanese proportional gothic; without a substitution Qt would draw
     // Japanese in a fixed-width face. The program carries the first, so that they read the same everywhere.
     bundledGothicId = registerBundledGothic();
-    const QStringList gothic = {bundledFamily, QStringLiteral("IPA Pゴシック"),
-                                QStringLiteral("Noto Sans CJK JP"), QStringLiteral("VL PGothic"),
-                                QStringLiteral("IPAGothic")};
+    const QStringList gothic = {bundledFamily, QStringLiteral("IPA Pゴシック"), QStringLiteral("Noto Sans CJK JP"),
+                                QStringLiteral("VL PGothic"), QStringLiteral("IPAGothic")};
     QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"), gothic);
     QFont base(fontFamily(QStringLiteral("ＭＳ Ｐゴシック")));
     base.setPixelSize(12);

@@ -17,7 +17,7 @@ bool isSpace(QChar c) { return c == u' ' || c == kIdeographicSpace; }
 bool neverBegins(QChar c)
 {
     static const QString marks = QStringLiteral("、。，．,.:;!?！？：；）)」』】〕〉》〗ー～々ゝゞヽヾ・…‥"
-                                                 "ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ");
+                                                "ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ");
     return marks.contains(c);
 }
 bool neverEnds(QChar c) { return QStringLiteral("（(「『【〔〈《〖").contains(c); }
@@ -49,8 +49,8 @@ bool mayPart(QChar before, QChar after)
 {
     if (neverBegins(after) || neverEnds(before))
         return false;
-    const bool asciiWord = before.unicode() < 0x80 && after.unicode() < 0x80 && before.isLetterOrNumber() &&
-                           after.isLetterOrNumber();
+    const bool asciiWord =
+        before.unicode() < 0x80 && after.unicode() < 0x80 && before.isLetterOrNumber() && after.isLetterOrNumber();
     return !asciiWord;
 }
 
@@ -178,9 +178,9 @@ private:
     {
         for (int k = to - 1; k > from; --k) {
             const bool breakHere = isSpace(t_[k]) ? !isSpace(t_[k - 1])
-                                   : isSpace(t_[k - 1]) ? false
-                                   : phrases ? phraseBreak(t_[k - 1], t_[k])
-                                             : mayPart(t_[k - 1], t_[k]);
+                : isSpace(t_[k - 1])              ? false
+                : phrases                         ? phraseBreak(t_[k - 1], t_[k])
+                                                  : mayPart(t_[k - 1], t_[k]);
             if (breakHere && width(start_, k) <= width_)
                 return k;
         }

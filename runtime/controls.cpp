@@ -118,7 +118,8 @@ protected:
             p.drawText(baseline, line);
             if (ownStrike) {
                 const qreal thickness = qMax<qreal>(1, fm.lineWidth());
-                p.fillRect(QRectF(left, baseline.y() - fm.strikeOutPos() - thickness / 2, advance, thickness), look_.strike);
+                p.fillRect(QRectF(left, baseline.y() - fm.strikeOutPos() - thickness / 2, advance, thickness),
+                           look_.strike);
             }
         }
     }
@@ -376,9 +377,9 @@ void Control::resize(int width, int height)
 
 QWidget* Label::create(QWidget* parent)
 {
-    auto* w = new LabelWidget(parent,
-                              click_ ? std::function<void()>([this] { screen_->dispatch(click_); }) : std::function<void()>(),
-                              {shrink_, font_.strikeColour, halo_, qreal(haloPixels_)});
+    auto* w = new LabelWidget(
+        parent, click_ ? std::function<void()>([this] { screen_->dispatch(click_); }) : std::function<void()>(),
+        {shrink_, font_.strikeColour, halo_, qreal(haloPixels_)});
     w->setFont(makeFont(font_));
     Qt::Alignment a = Qt::AlignTop;
     a |= align_ == Align::Center ? Qt::AlignHCenter : align_ == Align::Right ? Qt::AlignRight : Qt::AlignLeft;
@@ -418,10 +419,9 @@ void Label::setForeColor(const QColor& c)
 
 QWidget* Image::create(QWidget* parent)
 {
-    auto* w = new ImageWidget(parent, click_ ? std::function<void()>([this] {
-        screen_->dispatch([this] { click_(index_); });
-    })
-                                             : std::function<void()>());
+    auto* w = new ImageWidget(parent,
+                              click_ ? std::function<void()>([this] { screen_->dispatch([this] { click_(index_); }); })
+                                     : std::function<void()>());
     w->setImage(picture_.image, stretch_);
     return w;
 }
@@ -529,8 +529,8 @@ QWidget* Line::create(QWidget* parent)
     top_ = toTwips(box.top());
     width_ = toTwips(box.width());
     height_ = toTwips(box.height());
-    return new LineWidget(parent, QLine(x1 - box.left(), y1 - box.top(), x2 - box.left(), y2 - box.top()),
-                          penPixels_, colour_);
+    return new LineWidget(parent, QLine(x1 - box.left(), y1 - box.top(), x2 - box.left(), y2 - box.top()), penPixels_,
+                          colour_);
 }
 
 // --- Timer

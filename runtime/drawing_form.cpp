@@ -19,8 +19,7 @@ QImage inDrawingForm(QImage image)
             seeThrough = std::any_of(line, line + image.width(), [](QRgb p) { return qAlpha(p) != 255; });
         }
     }
-    return std::move(image).convertToFormat(seeThrough ? QImage::Format_ARGB32_Premultiplied
-                                                       : QImage::Format_RGB32);
+    return std::move(image).convertToFormat(seeThrough ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
 }
 
 } // namespace rt

@@ -36,8 +36,8 @@ protected:
         const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
         p.setPen(QPen(Qt::white, 1));
         p.drawRect(r);
-        p.setPen(QPen(QApplication::palette().color(QPalette::Highlight), 2, Qt::SolidLine, Qt::SquareCap,
-                      Qt::MiterJoin));
+        p.setPen(
+            QPen(QApplication::palette().color(QPalette::Highlight), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         p.drawRect(r.adjusted(1.5, 1.5, -1.5, -1.5));
         p.setPen(QPen(Qt::white, 1));
         p.drawRect(r.adjusted(3, 3, -3, -3));

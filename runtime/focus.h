@@ -35,6 +35,7 @@ public:
     // Forgets the screen and its controls: called as the screen lets go of its window, which may outlive
     // it until a deferred delete, while its widgets still send events through this filter.
     void detach();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -25,8 +25,8 @@ class Screen;
 class Game {
 public:
     struct Options {
-        bool virtualTime = false;   // timers tick only when fired (tests)
-        Platform* platform = nullptr; // defaults to the desktop
+        bool virtualTime = false;           // timers tick only when fired (tests)
+        Platform* platform = nullptr;       // defaults to the desktop
         std::function<void()> onEnded = {}; // called once when the game ends
     };
 

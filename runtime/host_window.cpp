@@ -22,8 +22,8 @@ HostWindow::HostWindow(QSize storeSize) : storeSize_(storeSize)
     setFocusPolicy(Qt::NoFocus);
     // A window that cannot grow offers no maximise; window managers read the hints only with
     // CustomizeWindowHint, so the title, its menu, minimise and the close box are named too.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 }
 
 void HostWindow::makeStore()

@@ -12,8 +12,8 @@ namespace rt {
 
 // A top-level window that screens are shown in. A screen's window is built inside one that holds no
 // loaded screen, which takes on the screen's title, size and place when the screen comes into play, and
-// is hidden when the screen is unloaded. The game keeps a few and uses them in turn (Game::freeHostWindow): to the window system
-// each screen change is still one window taken down and another put up, but neither a native window nor
+// is hidden when the screen is unloaded. The game keeps a few and uses them in turn (Game::freeHostWindow): to the
+// window system each screen change is still one window taken down and another put up, but neither a native window nor
 // its backing store is created anew (the pages of a new backing store, first touched by the first paint,
 // cost more than the rest of a show together).
 class HostWindow : public QWidget {

@@ -21,8 +21,8 @@ struct Ctl {
 
     Kind kind;
     QString name;
-    int index; // member of a control array when >= 0
-    QString text;   // caption, or the picture's resource name for images
+    int index;    // member of a control array when >= 0
+    QString text; // caption, or the picture's resource name for images
     int left = 0, top = 0, width = 0, height = 0;
     bool visible = true;
     Font fontSpec;
@@ -126,8 +126,8 @@ inline Ctl label(Label*& slot, const QString& name, const QString& caption, int 
     return detail::row(Ctl::Kind::Label, name, -1, caption, l, t, w, h, detail::bindTo(slot));
 }
 
-inline Ctl label(std::vector<Label*>& arr, const QString& name, int index, const QString& caption, int l, int t,
-                 int w, int h)
+inline Ctl label(std::vector<Label*>& arr, const QString& name, int index, const QString& caption, int l, int t, int w,
+                 int h)
 {
     return detail::row(Ctl::Kind::Label, name, index, caption, l, t, w, h, detail::bindTo(arr, index));
 }
@@ -137,8 +137,8 @@ inline Ctl image(Image*& slot, const QString& name, const QString& picture, int 
     return detail::row(Ctl::Kind::Image, name, -1, picture, l, t, w, h, detail::bindTo(slot));
 }
 
-inline Ctl image(std::vector<Image*>& arr, const QString& name, int index, const QString& picture, int l, int t,
-                 int w, int h)
+inline Ctl image(std::vector<Image*>& arr, const QString& name, int index, const QString& picture, int l, int t, int w,
+                 int h)
 {
     return detail::row(Ctl::Kind::Image, name, index, picture, l, t, w, h, detail::bindTo(arr, index));
 }
@@ -158,8 +158,7 @@ inline Ctl timer(Timer*& slot, const QString& name, int intervalMs, bool enabled
 }
 
 // A line from (x1, y1) to (x2, y2), in twips.
-inline Ctl line(Line*& slot, const QString& name, int x1, int y1, int x2, int y2, int penPixels,
-                const QColor& colour)
+inline Ctl line(Line*& slot, const QString& name, int x1, int y1, int x2, int y2, int penPixels, const QColor& colour)
 {
     Ctl c(Ctl::Kind::Line, name);
     c.left = x1, c.top = y1, c.width = x2, c.height = y2; // end points, not a box

@@ -75,8 +75,7 @@ int keyCode(int qtKey)
     return 255 + (qtKey & 0xffff); // any other key: never an arrow
 }
 
-Screen::Screen(Game& game, QString name, QString title)
-    : game_(game), name_(std::move(name)), title_(std::move(title))
+Screen::Screen(Game& game, QString name, QString title) : game_(game), name_(std::move(name)), title_(std::move(title))
 {
 }
 
@@ -207,7 +206,7 @@ void Screen::build()
         if (r.kind == Ctl::Kind::Image) {
             auto* im = static_cast<Image*>(c.get());
             const QSize size = im->pending_ ? pictureSize(im->picture_.name) // logical pixels, as the 1x file's
-                                             : im->picture_.image.deviceIndependentSize().toSize();
+                                            : im->picture_.image.deviceIndependentSize().toSize();
             if (!im->stretch_ && !size.isEmpty()) {
                 im->width_ = toTwips(size.width());
                 im->height_ = toTwips(size.height());

@@ -47,10 +47,7 @@ rt::Layout Assessment::layout()
 }
 // clang-format on
 
-void Assessment::arrive()
-{
-    score = qint64(run().withDuel.kills) - run().withDuel.hits;
-}
+void Assessment::arrive() { score = qint64(run().withDuel.kills) - run().withDuel.hits; }
 
 // clang-format off
 const Script& Assessment::script() const

@@ -98,7 +98,10 @@ Ctl Scene::okButton(const QString& name, int left, int top)
 
 Ctl Scene::speakerLabel(int left, int top, const QString& caption)
 {
-    return label(speaker_, QStringLiteral("Label1"), caption, left, top, kSpeakerWidth, 375).font(18, true).transparentBack().shrinkToFit();
+    return label(speaker_, QStringLiteral("Label1"), caption, left, top, kSpeakerWidth, 375)
+        .font(18, true)
+        .transparentBack()
+        .shrinkToFit();
 }
 
 Ctl Scene::firstLine(int left, int top, int width, const QString& caption)

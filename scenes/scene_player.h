@@ -175,7 +175,10 @@ struct Step {
 };
 
 // at(5, say(...), rightGets(...)): what step 5 does.
-template <class... A> Step at(int number, A&&... actions) { return Step{number, {Action(std::forward<A>(actions))...}}; }
+template <class... A> Step at(int number, A&&... actions)
+{
+    return Step{number, {Action(std::forward<A>(actions))...}};
+}
 
 class Scene;
 

@@ -22,8 +22,9 @@ constexpr int kShots = 30;
 constexpr int kPass = 15;
 constexpr int kFailed = 1, kPassed = 2;
 
-const char* const kHelp = "\u3000\u3000\u3000 \u3000操作\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000"
-                          "\u3000\u3000\u3000移動\u3000\u3000マウス\u3000\u3000発射\u3000\u3000左クリック";
+const char* const kHelp =
+    "\u3000\u3000\u3000 \u3000操作\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000"
+    "\u3000\u3000\u3000移動\u3000\u3000マウス\u3000\u3000発射\u3000\u3000左クリック";
 } // namespace
 
 Screen::Form BalloonRange::form() const { return {QColor(0xf0, 0xf0, 0xf0), 1830, 2115, 11850, 7245}; }

@@ -21,8 +21,8 @@ public:
     int respawn = 0;   // 1: the next tick replaces the popped balloon
     int remaining = 0; // balloons neither popped nor escaped
     int popped = 0;
-    int phase = 0;     // 0 test not over, 1 failed, 2 passed
-    int shots = 0;     // shots left; misses after the end keep counting down
+    int phase = 0; // 0 test not over, 1 failed, 2 passed
+    int shots = 0; // shots left; misses after the end keep counting down
 
 protected:
     rt::Layout layout() override;
@@ -40,9 +40,9 @@ private:
     rt::Button* startButton{}; // スタート, and after the test the button that leads on
     rt::Label *nameCaption{}, *nameField{}, *balloonsCaption{}, *balloonsLeft{}, *poppedCaption{}, *poppedCount{};
     rt::Label *shotsCaption{}, *shotsLeft{}, *help{};
-    rt::Image *backdrop{}; // the range; a click on it is a miss
+    rt::Image* backdrop{}; // the range; a click on it is a miss
     rt::Image *skyStrip{}, *beamStrip{}, *floorStrip{};
-    std::vector<rt::Image*> balloons, bursts;                // by lane
+    std::vector<rt::Image*> balloons, bursts;               // by lane
     std::vector<rt::Image*> balloonPictures, burstPictures; // picture stores, by colour
     rt::Timer* riseTimer{};
 };

@@ -17,7 +17,7 @@ constexpr int kLanes = int(kLaneLeft.size());
 constexpr int kEnemyWidth[kLanes] = {420, 420, 420, 420, 435, 435};
 constexpr int kEnemyHeight[kLanes] = {765, 810, 810, 810, 810, 810};
 
-constexpr int kForce = 300;        // enemies at the start
+constexpr int kForce = 300; // enemies at the start
 constexpr int kLife = 3;
 constexpr int kGunStep = 200;      // per arrow key
 constexpr int kMuzzle = 360;       // the shot leaves the gun this far right of its left edge
@@ -29,16 +29,13 @@ constexpr int kFieldBottom = 7080; // an enemy bullet below this has left the fi
 constexpr int kArmyBelow = 280, kArmyAfterKillBelow = 270, kAirBelow = 200;
 
 const char* const kBriefing[] = {
-    "さあ、着いたぞ。",
-    "じきに戦闘が始まる。",
-    "配置につけ！",
-    "・・・・・・",
-    "来たぞ！",
+    "さあ、着いたぞ。", "じきに戦闘が始まる。", "配置につけ！", "・・・・・・", "来たぞ！",
 };
 
-const char* const kHelp = "\u3000\u3000\u3000 \u3000操作\u3000\u3000\u3000\u3000移動\u3000左 ← 右 →発射\u3000\u3000\u3000↑"
-                          "\u3000\u3000\u3000                      \u3000\u3000\u3000\u3000\u3000 説明\u3000\u3000\u3000\u3000"
-                          "弾が消えるまで弾は１回しか撃てません。\u3000\u3000\u3000\u3000\u3000\u3000\u3000";
+const char* const kHelp =
+    "\u3000\u3000\u3000 \u3000操作\u3000\u3000\u3000\u3000移動\u3000左 ← 右 →発射\u3000\u3000\u3000↑"
+    "\u3000\u3000\u3000                      \u3000\u3000\u3000\u3000\u3000 説明\u3000\u3000\u3000\u3000"
+    "弾が消えるまで弾は１回しか撃てません。\u3000\u3000\u3000\u3000\u3000\u3000\u3000";
 } // namespace
 
 Screen::Form FieldBattle::form() const { return {QColor(0xf0, 0xf0, 0xf0), 2355, 1935, 10935, 7050}; }
@@ -214,7 +211,8 @@ void FieldBattle::onBulletTick()
         falling = 0;
     }
     // A hit needs the whole bullet strictly within the gun's width, at the gun's row.
-    if (b->top() + b->height() > kGunTop && b->left() > gun->left() && gun->left() + gun->width() > b->left() + b->width()) {
+    if (b->top() + b->height() > kGunTop && b->left() > gun->left()
+        && gun->left() + gun->width() > b->left() + b->width()) {
         b->setVisible(false);
         life -= 1;
         hitPoints->setCaption(QString::number(life));

@@ -22,8 +22,8 @@ QString ideographicSpaces(int n) { return QString(n, QChar(0x3000)); }
 QString helpText()
 {
     const QString sp = QStringLiteral(" ");
-    return ideographicSpaces(4) + sp + "操作方法" + ideographicSpaces(3) + "標的あわせ" + ideographicSpaces(2) + "マウス"
-        + ideographicSpaces(3) + "発射" + ideographicSpaces(3) + "左クリック" + ideographicSpaces(2) + "回避"
+    return ideographicSpaces(4) + sp + "操作方法" + ideographicSpaces(3) + "標的あわせ" + ideographicSpaces(2)
+        + "マウス" + ideographicSpaces(3) + "発射" + ideographicSpaces(3) + "左クリック" + ideographicSpaces(2) + "回避"
         + ideographicSpaces(5) + sp + "↓" + ideographicSpaces(22) + "説明" + ideographicSpaces(5)
         + "敵の攻撃を回避しながら、敵を倒してください。";
 }

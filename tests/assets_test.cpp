@@ -28,7 +28,7 @@ const QString kRoot = QStringLiteral(":/assets/");
 struct Row {
     int line = 0;
     QString path;
-    QString format;      // GIF or JPEG
+    QString format; // GIF or JPEG
     int width = 0, height = 0;
     QString transparent; // yes, no or checker
     QString problem;     // set when the manifest line itself is malformed
@@ -159,8 +159,7 @@ TEST_P(Picture, MatchesManifest)
         ASSERT_TRUE(data.startsWith("\xFF\xD8\xFF")) << name << ": not a JPEG";
         const std::optional<Frame> frame = jpegFrame(data);
         ASSERT_TRUE(frame.has_value()) << name << ": broken JPEG segments or no frame header";
-        EXPECT_EQ(frame->marker, 0xC0) << name << ": not baseline (SOF marker 0x" << std::hex
-                                       << frame->marker << ")";
+        EXPECT_EQ(frame->marker, 0xC0) << name << ": not baseline (SOF marker 0x" << std::hex << frame->marker << ")";
         EXPECT_TRUE(frame->fullChroma) << name << ": chroma subsampled, want 4:4:4";
     }
 
@@ -188,8 +187,8 @@ TEST_P(Picture, MatchesManifest)
         int touching = 0;
         for (int y = 0; y < argb.height(); ++y)
             for (int x = 0; x < argb.width(); ++x)
-                if (opaque(x, y) && ((x + 1 < argb.width() && opaque(x + 1, y))
-                                     || (y + 1 < argb.height() && opaque(x, y + 1))))
+                if (opaque(x, y)
+                    && ((x + 1 < argb.width() && opaque(x + 1, y)) || (y + 1 < argb.height() && opaque(x, y + 1))))
                     ++touching;
         EXPECT_EQ(touching, 0) << name << ": not an every-other-pixel checker";
     }
@@ -228,12 +227,12 @@ TEST_P(BothSizes, ShowTheSamePicture)
                 continue;
             ++both;
             diff += std::abs(qRed(q) - sum[0] / double(opaque)) + std::abs(qGreen(q) - sum[1] / double(opaque))
-                    + std::abs(qBlue(q) - sum[2] / double(opaque));
+                + std::abs(qBlue(q) - sum[2] / double(opaque));
         }
     ASSERT_GT(both, 0) << r.path.toStdString() << ": no pixel shown at both sizes";
     const double meanDiff = diff / (3.0 * both);
-    EXPECT_LT(meanDiff, 6.0) << r.path.toStdString() << ": the 2x copy differs from the 1x picture by "
-                              << meanDiff << " per channel on average";
+    EXPECT_LT(meanDiff, 6.0) << r.path.toStdString() << ": the 2x copy differs from the 1x picture by " << meanDiff
+                             << " per channel on average";
     EXPECT_LT(outlineMismatch, one.width() * one.height() / 12)
         << r.path.toStdString() << ": the 2x copy's outline differs from the 1x picture's in " << outlineMismatch
         << " pixels";
@@ -305,7 +304,8 @@ TEST(Crops, AreTheScenesOwnPixelsAtBothSizes)
             for (int y = over.top(); y <= over.bottom(); ++y)
                 for (int x = over.left(); x <= over.right(); ++x) {
                     const QRgb p = piece.pixel(x - c.x * scale, y - c.y * scale), q = scene.pixel(x, y);
-                    diff += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+                    diff +=
+                        std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
                 }
             const double meanDiff = diff / (3.0 * over.width() * over.height());
             EXPECT_LT(meanDiff, 2.0) << piecePath.toStdString() << " differs from " << c.scene << " by " << meanDiff

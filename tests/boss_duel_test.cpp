@@ -225,7 +225,7 @@ TEST_F(Duel, BothBarsEmptiedBeforeTheSameTickLose)
     start();
     for (int k = 1; k <= 11; ++k) {
         word(Shoot);
-        d.key(Qt::Key_Up);   // right, then wrong: both count
+        d.key(Qt::Key_Up); // right, then wrong: both count
         d.key(Qt::Key_Down);
         EXPECT_EQ(b.bossDamage, k);
         EXPECT_EQ(b.playerDamage, k);

@@ -29,7 +29,10 @@ const char* const kNames[] = {"長谷川健太郎子", "ＷＷＷＷＷＷＷ", 
 
 TEST(PlayerName, ShowsWholeOnOneLineOnEveryStage)
 {
-    struct Case { const char* screen; const char* label; };
+    struct Case {
+        const char* screen;
+        const char* label;
+    };
     const Case cases[] = {{"game", "Label2"}, {"game2", "name1"}, {"game3", "Label5"}, {"lasbos", "Label2"}};
     for (const char* name : kNames)
         for (const Case& c : cases) {
@@ -73,13 +76,18 @@ TEST(HelpTables, ReadAsTablesWithNoWordBroken)
     struct Case {
         const char* screen;
         const char* label;
-        std::vector<const char*> lines;  // lines the table must show, as drawn without their spaces
-        std::vector<const char*> words;  // words that must each stand whole on some line
+        std::vector<const char*> lines; // lines the table must show, as drawn without their spaces
+        std::vector<const char*> words; // words that must each stand whole on some line
     };
     const Case cases[] = {
-        {"lasbos", "Label5", {"操作説明", "操作", "左だ！←キー", "右だ！→キー", "下だ！↓キー", "撃て！↑キー"},
+        {"lasbos",
+         "Label5",
+         {"操作説明", "操作", "左だ！←キー", "右だ！→キー", "下だ！↓キー", "撃て！↑キー"},
          {"ダメージ", "入力ミス", "押し忘れ"}},
-        {"game3", "Label1", {}, {"操作方法", "標的あわせ", "マウス", "発射", "左クリック", "回避", "説明", "攻撃", "回避しながら"}},
+        {"game3",
+         "Label1",
+         {},
+         {"操作方法", "標的あわせ", "マウス", "発射", "左クリック", "回避", "説明", "攻撃", "回避しながら"}},
         {"game2", "Label7", {}, {"操作", "移動", "発射", "説明", "弾が消えるまで", "撃てません。"}},
         {"game", "Label7", {}, {"操作", "移動", "マウス", "発射", "左クリック"}},
     };
@@ -110,8 +118,13 @@ TEST(CaptionLayout, OneLineLabelsNeverWrapAndShrinkOnlyWhenAsked)
 {
     const QFont font = gothic(24, true);
     const QString wide = QStringLiteral("長谷川健太郎子"); // 168 px at 24 px
-    struct Case { qreal width; bool shrink; int pixels; };
-    for (const Case c : {Case{200, true, 24}, Case{168, true, 24}, Case{140, true, 20}, Case{60, true, 8}, Case{140, false, 24}}) {
+    struct Case {
+        qreal width;
+        bool shrink;
+        int pixels;
+    };
+    for (const Case c :
+         {Case{200, true, 24}, Case{168, true, 24}, Case{140, true, 20}, Case{60, true, 8}, Case{140, false, 24}}) {
         const rt::CaptionLayout l = rt::layOutCaption(wide, font, c.width, 25, c.shrink);
         EXPECT_EQ(l.lines, QStringList{wide}) << c.width;
         EXPECT_EQ(l.font.pixelSize(), c.pixels) << c.width;
@@ -136,13 +149,15 @@ TEST(CaptionLayout, RunsOfIdeographicSpacesEndTheLineUnlessOneCellFitsBeside)
     EXPECT_EQ(lay(QStringLiteral("移動%1%1マウス%1%1発射%1%1左クリック").arg(s), 300),
               (QStringList{"移動(2)マウス", "発射(2)左クリック"}));
     // A single ideographic space binds its neighbours: a prompt and its key are one cell.
-    EXPECT_EQ(lay(QStringLiteral("左だ！%1←キー%1%1%1右だ！%1→キー").arg(s), 300), (QStringList{"左だ！(1)←キー", "右だ！(1)→キー"}));
+    EXPECT_EQ(lay(QStringLiteral("左だ！%1←キー%1%1%1右だ！%1→キー").arg(s), 300),
+              (QStringList{"左だ！(1)←キー", "右だ！(1)→キー"}));
     // A value too wide beside its label goes below it; a run at the start indents the first line.
     EXPECT_EQ(lay(QStringLiteral("%1%1操作%1%1%1%1%1%1発射").arg(s), 100), (QStringList{"(2)操作", "発射"}));
     // Text longer than the line breaks between phrases, never inside a word nor before a closing mark.
     EXPECT_EQ(lay(QStringLiteral("敵の攻撃を回避しながら、敵を倒してください。"), 200),
               (QStringList{"敵の攻撃を回避しながら、", "敵を倒してください。"}));
-    EXPECT_EQ(lay(QStringLiteral("弾が消えるまで弾は１回しか撃てません。"), 200), (QStringList{"弾が消えるまで弾は１回しか", "撃てません。"}));
+    EXPECT_EQ(lay(QStringLiteral("弾が消えるまで弾は１回しか撃てません。"), 200),
+              (QStringList{"弾が消えるまで弾は１回しか", "撃てません。"}));
 }
 
 } // namespace

@@ -172,11 +172,10 @@ TEST(ClosingScenes, TheAssessmentPicksTheEndingByKillsMinusHits)
         int kills, hits;
         const char* next;
     } cases[] = {
-        {28, 0, "clear"},        {27, 0, "ending2"},       {30, 2, "clear"},   {29, 2, "ending2"},
-        {0, 0, "ending2"},       {0, 5, "ending2"},        {3, 40, "ending2"}, // negative scores
-        {100000, 0, "clear"},    // a 16-bit score would wrap to a negative number here
-        {40000, 5000, "clear"},  {INT_MAX, 0, "clear"},    {0, INT_MAX, "ending2"},
-        {INT_MAX, INT_MAX, "ending2"},
+        {28, 0, "clear"},       {27, 0, "ending2"},    {30, 2, "clear"},        {29, 2, "ending2"},
+        {0, 0, "ending2"},      {0, 5, "ending2"},     {3, 40, "ending2"}, // negative scores
+        {100000, 0, "clear"}, // a 16-bit score would wrap to a negative number here
+        {40000, 5000, "clear"}, {INT_MAX, 0, "clear"}, {0, INT_MAX, "ending2"}, {INT_MAX, INT_MAX, "ending2"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.kills) + " - " + std::to_string(c.hits));
@@ -196,7 +195,8 @@ TEST(ClosingScenes, TheRecordReadsTheNameAndBothCountsAsPlainDecimals)
     const struct {
         int kills, hits;
         const char *killsShown, *hitsShown;
-    } cases[] = {{30, 2, "30", "2"}, {0, 0, "0", "0"}, {123456, 7890, "123456", "7890"}, {INT_MAX, 9, "2147483647", "9"}};
+    } cases[] = {
+        {30, 2, "30", "2"}, {0, 0, "0", "0"}, {123456, 7890, "123456", "7890"}, {INT_MAX, 9, "2147483647", "9"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.killsShown);
         test::Driver d{1, false};
@@ -276,9 +276,12 @@ TEST(ClosingScenes, ThePlayersNameIsShownExactlyAsEnteredAndEmptyWhenThereIsNone
         const char* label;
         const char* second; // nullptr: not fixed
     } places[] = {
-        {"talk4", 3, "Label1", nullptr},         {"talk4", 33, "Label2", "大丈夫か？"},
-        {"dasshutsu", 7, "Label1", nullptr},     {"ending", 11, "Label2", "はこれまでの訓練において敵を…"},
-        {"ending2", 6, "Label2", "の部屋だろ！？"}, {"ending2", 16, "Label2", "　・・・"},
+        {"talk4", 3, "Label1", nullptr},
+        {"talk4", 33, "Label2", "大丈夫か？"},
+        {"dasshutsu", 7, "Label1", nullptr},
+        {"ending", 11, "Label2", "はこれまでの訓練において敵を…"},
+        {"ending2", 6, "Label2", "の部屋だろ！？"},
+        {"ending2", 16, "Label2", "　・・・"},
         {"clear", 20, "Label1", nullptr},
     };
     const QString names[] = {QString(), QStringLiteral("<b>太郎</b>&amp;"), QStringLiteral("😀 ｱｲｳ")};

@@ -31,9 +31,8 @@ TEST(Data, EveryPictureThatALayoutNamesIsEmbedded)
             if (!im || im->picture().name.isEmpty())
                 continue;
             ++pictures;
-            EXPECT_FALSE(im->picture().isNull())
-                << s->name().toStdString() << '.' << im->name().toStdString() << ": "
-                << im->picture().name.toStdString() << " is not embedded";
+            EXPECT_FALSE(im->picture().isNull()) << s->name().toStdString() << '.' << im->name().toStdString() << ": "
+                                                 << im->picture().name.toStdString() << " is not embedded";
         }
     }
     EXPECT_GT(pictures, 0);
@@ -55,8 +54,8 @@ TEST(Data, EveryScreenHasAFixedWindowWithATitleThatOffersNoMaximise)
         const Qt::WindowFlags flags = w->windowHandle()->flags();
         EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint)) << s->name().toStdString();
         EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint)) << s->name().toStdString();
-        for (Qt::WindowType kept : {Qt::WindowTitleHint, Qt::WindowSystemMenuHint, Qt::WindowCloseButtonHint,
-                                    Qt::WindowMinimizeButtonHint})
+        for (Qt::WindowType kept :
+             {Qt::WindowTitleHint, Qt::WindowSystemMenuHint, Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint})
             EXPECT_TRUE(flags.testFlag(kept)) << s->name().toStdString() << ": flag " << std::hex << int(kept);
         EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Window) << s->name().toStdString();
     }
@@ -133,8 +132,8 @@ TEST(ScreenTable, TheReadmeCarriesTheSameTable)
     const QString readme = sourceFile(QStringLiteral("README.md"));
     ASSERT_FALSE(readme.isEmpty());
     for (const game::ScreenEntry& e : game::kScreens) {
-        const QString row = QStringLiteral("| `%1` | %2 | `%3` | `%4` | %5 |")
-                                .arg(e.name, e.title, e.className, e.file, e.role);
+        const QString row =
+            QStringLiteral("| `%1` | %2 | `%3` | `%4` | %5 |").arg(e.name, e.title, e.className, e.file, e.role);
         EXPECT_TRUE(readme.contains(row)) << "README lacks: " << row.toStdString();
     }
 }
@@ -143,8 +142,8 @@ TEST(ScreenTable, TheReadmeCarriesTheSameTable)
 // include no other screen, only the scene player and the cast beside them.
 TEST(Sources, EachFolderIncludesOnlyTheFoldersBelowIt)
 {
-    const std::map<QString, int> level = {{"runtime", 0}, {"game", 1}, {"opening", 2}, {"enlistment", 2},
-                                          {"scenes", 2},  {"stages", 2}, {"closing", 2},  {"app", 3}};
+    const std::map<QString, int> level = {{"runtime", 0}, {"game", 1},   {"opening", 2}, {"enlistment", 2},
+                                          {"scenes", 2},  {"stages", 2}, {"closing", 2}, {"app", 3}};
     const QSet<QString> shared = {"scenes/scene_player.h", "scenes/cast.h"};
     const QRegularExpression include(QStringLiteral("^#include \"([a-z_]+)/([a-z_]+\\.h)\""),
                                      QRegularExpression::MultilineOption);
@@ -166,8 +165,8 @@ TEST(Sources, EachFolderIncludesOnlyTheFoldersBelowIt)
                 const bool itsOwn = hit.captured(1) == folder && QFileInfo(target).completeBaseName() == own;
                 const bool besideIt = to->second == rank && rank == 2 && shared.contains(target);
                 const bool sameFolder = hit.captured(1) == folder && rank != 2;
-                EXPECT_TRUE(below || itsOwn || besideIt || sameFolder) << path.toStdString() << " includes "
-                                                                       << target.toStdString();
+                EXPECT_TRUE(below || itsOwn || besideIt || sameFolder)
+                    << path.toStdString() << " includes " << target.toStdString();
             }
         }
     }

@@ -111,7 +111,8 @@ TEST_F(Application, OddNamesAreKeptAsOneLineOfPlainText)
         {QStringLiteral("🏳\uFE0F\u200D🌈"), QStringLiteral("🏳\uFE0F\u200D🌈")},
         {QStringLiteral("\u200D👍\u200D"), QStringLiteral("👍")},
         {QStringLiteral("山\u200D田"), QStringLiteral("山田")},
-        // ...cut before a joiner when what it joins would not fit (👨‍👩 rather than 👨‍👩‍ or 👨‍👩👧)...
+        // ...cut before a joiner when what it joins would not fit (👨‍👩 rather than 👨‍👩‍ or
+        // 👨‍👩👧)...
         {QStringLiteral("👨\u200D👩\u200D👧"), QStringLiteral("👨\u200D👩")},
         // ...and between the letters of a script that it shapes: a Persian name, a Sinhala one.
         {QStringLiteral("علی\u200Cرضا"), QStringLiteral("علی\u200Cرضا")},
@@ -136,7 +137,8 @@ TEST(ApplicationName, NeverSplitsASurrogatePairWhenCutToTheLongestName)
     // However the text arrives, what is kept is whole characters within the limit.
     const QString emoji = QStringLiteral("😀");
     for (int n = 0; n < 12; ++n) {
-        const QString kept = game::EnlistmentApplication::plainName(QStringLiteral("x").repeated(n % 2) + emoji.repeated(n));
+        const QString kept =
+            game::EnlistmentApplication::plainName(QStringLiteral("x").repeated(n % 2) + emoji.repeated(n));
         EXPECT_LE(kept.size(), game::EnlistmentApplication::kMaxName);
         for (qsizetype i = 0; i < kept.size(); ++i) {
             ASSERT_FALSE(kept[i].isLowSurrogate()) << n;
@@ -169,7 +171,8 @@ TEST_F(Application, EachFacePickFillsTheFaceSlotAtThePicturesSizeAndSetsTheProfi
         EXPECT_EQ(d.run().face, p.face);
         const rt::Image* face = d.image("face");
         EXPECT_EQ(face->picture().name, p.picture);
-        EXPECT_EQ(QRect(face->left(), face->top(), face->width(), face->height()), QRect(1800, 3120, p.width, p.height));
+        EXPECT_EQ(QRect(face->left(), face->top(), face->width(), face->height()),
+                  QRect(1800, 3120, p.width, p.height));
         for (const char* hidden : {"Label4", "Image1", "Image2", "Image3"})
             EXPECT_FALSE(d.visible(hidden)) << hidden;
     }

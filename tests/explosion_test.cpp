@@ -52,12 +52,12 @@ TEST_F(Explosion, PansZoomsOutSwitchesToTheBlastAndHandsOverOnTick185)
         const char* screen;
     };
     const Row rows[] = {
-        {1, -7070, -5300, 15360, 11520, false, "boom"},  // top + height 6220, but not zooming yet
+        {1, -7070, -5300, 15360, 11520, false, "boom"}, // top + height 6220, but not zooming yet
         {53, -6550, -100, 15360, 11520, false, "boom"},
-        {54, -6540, 0, 15360, 11520, false, "boom"},     // the zoom-out begins
+        {54, -6540, 0, 15360, 11520, false, "boom"}, // the zoom-out begins
         {55, -6490, -10, 15310, 11470, false, "boom"},
-        {137, -2390, -830, 11210, 7370, false, "boom"},  // top + height 6540
-        {138, -2340, -840, 11160, 7320, true, "boom"},   // 6480: the blast, no longer 4 : 3
+        {137, -2390, -830, 11210, 7370, false, "boom"}, // top + height 6540
+        {138, -2340, -840, 11160, 7320, true, "boom"},  // 6480: the blast, no longer 4 : 3
         {139, -2290, -840, 11160, 7320, true, "boom"},
         {184, -40, -840, 11160, 7320, true, "boom"},
         {185, 10, -840, 11160, 7320, true, "ending"},
@@ -88,8 +88,9 @@ TEST_F(Explosion, BothPicturesMoveTogetherAndTheStretchedOneIsDrawnAtItsNewSize)
         QWidget* blast = picture(1)->widget();
         ASSERT_EQ(town->geometry(), blast->geometry()) << "tick " << t;
         const rt::Image* p = picture(0);
-        ASSERT_EQ(town->geometry(), QRect(rt::toPixels(p->left()), rt::toPixels(p->top()), rt::toPixels(p->width()),
-                                          rt::toPixels(p->height())))
+        ASSERT_EQ(
+            town->geometry(),
+            QRect(rt::toPixels(p->left()), rt::toPixels(p->top()), rt::toPixels(p->width()), rt::toPixels(p->height())))
             << "tick " << t;
         ASSERT_NE(town->isVisible(), blast->isVisible()) << "tick " << t;
         // The window is covered at every tick: no strip of background shows at an edge.

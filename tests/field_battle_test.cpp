@@ -105,8 +105,16 @@ TEST_F(Field, LoadSetsItsCheckpointAndOpensOnThePartnersBriefing)
     EXPECT_EQ(static_cast<QLabel*>(d.label("name1")->widget())->textFormat(), Qt::PlainText);
     EXPECT_EQ(shot()->picture(), d.image("ma_ball")->picture());
     EXPECT_EQ(shot()->picture().name, "field/disc.gif");
-    struct T { const char* name; int interval; bool on; };
-    for (T t : {T{"Timer1", 4000, false}, {"Timer2", 100, true}, {"Timer3", 100, true}, {"Timer4", 500, true}, {"Timer5", 1000, false}}) {
+    struct T {
+        const char* name;
+        int interval;
+        bool on;
+    };
+    for (T t : {T{"Timer1", 4000, false},
+                {"Timer2", 100, true},
+                {"Timer3", 100, true},
+                {"Timer4", 500, true},
+                {"Timer5", 1000, false}}) {
         EXPECT_EQ(d.timer(t.name)->interval(), t.interval) << t.name;
         EXPECT_EQ(d.timer(t.name)->enabled(), t.on) << t.name;
     }
@@ -232,9 +240,10 @@ TEST_P(FieldBullet, HitsOnlyAGunThatHoldsItStrictly)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Field, FieldBullet, ::testing::Values(
-    GunCase{1320, false}, GunCase{1520, true}, GunCase{1720, true}, GunCase{1920, false}, GunCase{2120, false}),
-    [](const auto& testInfo) { return "Gun" + std::to_string(testInfo.param.gun); });
+INSTANTIATE_TEST_SUITE_P(Field, FieldBullet,
+                         ::testing::Values(GunCase{1320, false}, GunCase{1520, true}, GunCase{1720, true},
+                                           GunCase{1920, false}, GunCase{2120, false}),
+                         [](const auto& testInfo) { return "Gun" + std::to_string(testInfo.param.gun); });
 
 // The player's shot (135 wide, left = gun + 360) against the enemy: the whole shot strictly within his
 // width, anywhere above his bottom edge (1485 in lane 0, 1530 in the others).
@@ -274,13 +283,15 @@ TEST_P(FieldShot, DownsAnEnemyOnlyWhenItLiesStrictlyWithinHim)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Field, FieldShot, ::testing::Values(
-    ShotCase{1, 1520, false}, ShotCase{1, 1720, true}, ShotCase{1, 1920, false}, ShotCase{0, 320, true},
-    ShotCase{0, 520, true}, ShotCase{0, 720, false}, ShotCase{0, 120, false}, ShotCase{4, 5920, true}, ShotCase{5, 7320, true},
-    ShotCase{5, 7520, false}),
-    [](const auto& testInfo) {
-        return "Lane" + std::to_string(testInfo.param.lane) + "Gun" + std::to_string(testInfo.param.gun);
-    });
+INSTANTIATE_TEST_SUITE_P(Field, FieldShot,
+                         ::testing::Values(ShotCase{1, 1520, false}, ShotCase{1, 1720, true}, ShotCase{1, 1920, false},
+                                           ShotCase{0, 320, true}, ShotCase{0, 520, true}, ShotCase{0, 720, false},
+                                           ShotCase{0, 120, false}, ShotCase{4, 5920, true}, ShotCase{5, 7320, true},
+                                           ShotCase{5, 7520, false}),
+                         [](const auto& testInfo) {
+                             return "Lane" + std::to_string(testInfo.param.lane) + "Gun"
+                                 + std::to_string(testInfo.param.gun);
+                         });
 
 TEST_F(Field, ASecondShotRestartsTheBulletFromTheGun)
 {
@@ -457,7 +468,8 @@ TEST_F(Field, TwoLossesInARowCarryTheCountsAndTheRaisedFlags)
     EXPECT_TRUE(d.visible("Label8"));
     EXPECT_EQ(d.caption("Label14"), "力尽きた・・・");
     EXPECT_TRUE(allTimersOff());
-    EXPECT_EQ((std::tuple{d.run().fieldBattle.kills, d.run().fieldBattle.hits, g.army, g.showing, g.flying}), (std::tuple{32767, 3, 1, 1, 1}));
+    EXPECT_EQ((std::tuple{d.run().fieldBattle.kills, d.run().fieldBattle.hits, g.army, g.showing, g.flying}),
+              (std::tuple{32767, 3, 1, 1, 1}));
 
     for (int loss = 1; loss <= 2; ++loss) {
         SCOPED_TRACE(loss);

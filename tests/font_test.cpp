@@ -26,8 +26,8 @@ QSet<char32_t> charactersTheGameWrites()
     static const QRegularExpression literal(QStringLiteral(R"re("((?:[^"\\\n]|\\.)*)")re"));
     QSet<char32_t> found;
     for (const char* folder : {"app", "game", "runtime", "opening", "enlistment", "scenes", "stages", "closing"}) {
-        QDirIterator files(QStringLiteral(GAME_SOURCE_DIR "/") + QLatin1String(folder), {"*.cpp", "*.h"},
-                           QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator files(QStringLiteral(GAME_SOURCE_DIR "/") + QLatin1String(folder), {"*.cpp", "*.h"}, QDir::Files,
+                           QDirIterator::Subdirectories);
         while (files.hasNext()) {
             QFile f(files.next());
             EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();

@@ -107,17 +107,16 @@ TEST_P(GameOverOffers, EachCheckpointShowsItsButtonsAndContinueLeadsBackToItsBri
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(GameOver, GameOverOffers, ::testing::Values(
-    Offer{0, {"Command1"}, "", 0},                          // exam failed
-    Offer{1, {"Command2", "Command3"}, "talk3", 0},         // field battle lost
-    Offer{2, {"Command2", "Command3"}, "mission2", 1},      // gunfight lost
-    Offer{3, {"Command1"}, "", 3},                          // duel lost, or the bad ending
-    Offer{-1, {"Command1"}, "", -1},
-    Offer{40000, {"Command1"}, "", 40000}),
-    [](const auto& testInfo) {
-        const int c = testInfo.param.checkpoint;
-        return (c < 0 ? "CheckpointMinus" : "Checkpoint") + std::to_string(std::abs(c));
-    });
+INSTANTIATE_TEST_SUITE_P(GameOver, GameOverOffers,
+                         ::testing::Values(Offer{0, {"Command1"}, "", 0},                     // exam failed
+                                           Offer{1, {"Command2", "Command3"}, "talk3", 0},    // field battle lost
+                                           Offer{2, {"Command2", "Command3"}, "mission2", 1}, // gunfight lost
+                                           Offer{3, {"Command1"}, "", 3}, // duel lost, or the bad ending
+                                           Offer{-1, {"Command1"}, "", -1}, Offer{40000, {"Command1"}, "", 40000}),
+                         [](const auto& testInfo) {
+                             const int c = testInfo.param.checkpoint;
+                             return (c < 0 ? "CheckpointMinus" : "Checkpoint") + std::to_string(std::abs(c));
+                         });
 
 TEST_F(GameOver, TheRightHandQuitEndsTheGameToo)
 {

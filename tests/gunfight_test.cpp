@@ -87,8 +87,9 @@ TEST_F(Gunfight, LoadSetsTheCountsFromTheFieldBattleAndItsCheckpoint)
     EXPECT_EQ(d.caption("Label7"), "0");
     EXPECT_EQ(picture("Image7"), "gunfight/enemy.gif");
     EXPECT_FALSE(d.visible("Image7"));
-    EXPECT_EQ(runs(d.caption("Label1")), "(4)(sp)操作方法(3)標的あわせ(2)マウス(3)発射(3)左クリック(2)回避(5)(sp)↓(22)説明(5)"
-                                         "敵の攻撃を回避しながら、敵を倒してください。");
+    EXPECT_EQ(runs(d.caption("Label1")),
+              "(4)(sp)操作方法(3)標的あわせ(2)マウス(3)発射(3)左クリック(2)回避(5)(sp)↓(22)説明(5)"
+              "敵の攻撃を回避しながら、敵を倒してください。");
     QWidget* w = d.current().window();
     EXPECT_EQ(w->windowTitle(), "Form5");
     EXPECT_EQ(w->size(), QSize(674, 359));
@@ -182,8 +183,8 @@ TEST_F(Gunfight, ClicksReachTheEnemyOnlyWhereNothingLiesOverHim)
 {
     struct Case {
         const char* what;
-        int ticks;     // route ticks before the click
-        bool ducked;   // down arrow held
+        int ticks;   // route ticks before the click
+        bool ducked; // down arrow held
         int bulletTicks;
         int left, top; // where the click lands
         QString hit;   // the control that takes it

@@ -48,10 +48,7 @@ void clickButton(rt::Screen& s, const char* name)
     static_cast<QPushButton*>(s.control(QString::fromLatin1(name))->widget())->click();
 }
 
-bool xdotool(const QStringList& args)
-{
-    return QProcess::execute(QStringLiteral("xdotool"), args) == 0;
-}
+bool xdotool(const QStringList& args) { return QProcess::execute(QStringLiteral("xdotool"), args) == 0; }
 
 } // namespace
 
@@ -86,8 +83,8 @@ int main(int argc, char** argv)
     int status = 1;
     QTimer::singleShot(500, [&] {
         const QString id = QString::number(window->window()->winId()); // the top-level window it is shown in
-        if (!xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), id}) ||
-            !xdotool({QStringLiteral("keydown"), QStringLiteral("Down")})) {
+        if (!xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), id})
+            || !xdotool({QStringLiteral("keydown"), QStringLiteral("Down")})) {
             std::puts("xdotool could not press the key");
             status = 77;
             QCoreApplication::exit();

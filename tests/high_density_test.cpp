@@ -19,7 +19,10 @@ namespace {
 // Set before the test program makes its QApplication: every case here runs at a device-pixel ratio of 2.
 const bool scaledDisplay = qputenv("QT_SCALE_FACTOR", "2");
 
-QImage asset(const QString& name) { return QImage(QStringLiteral(":/assets/") + name).convertToFormat(QImage::Format_ARGB32); }
+QImage asset(const QString& name)
+{
+    return QImage(QStringLiteral(":/assets/") + name).convertToFormat(QImage::Format_ARGB32);
+}
 
 // Mean difference per channel between the window's drawn pixels at `at` (device pixels) and a picture,
 // over the picture's opaque pixels inside `part` (the picture's own pixels).
@@ -90,8 +93,8 @@ TEST(HighDensity, PicturesAreDrawnFromTheirTwiceSizeCopies)
         ASSERT_FALSE(two.isNull() || one.isNull()) << c.picture;
         const QImage shot = d.grab().convertToFormat(QImage::Format_ARGB32);
         const QPoint at = d.image(c.control)->widget()->geometry().topLeft() * 2;
-        const QRect part = c.part.isEmpty() ? QRect(QPoint(), two.size())
-                                            : QRect(c.part.topLeft() * 2, c.part.size() * 2);
+        const QRect part =
+            c.part.isEmpty() ? QRect(QPoint(), two.size()) : QRect(c.part.topLeft() * 2, c.part.size() * 2);
         const double fromTwo = drawnVersus(shot, at, two, part), fromOne = drawnVersus(shot, at, blownUp(one), part);
         EXPECT_LT(fromTwo, 1.0) << c.picture << ": drawn pixels differ from the 2x copy by " << fromTwo;
         EXPECT_GT(fromOne, fromTwo + 1.0) << c.picture << ": drawn pixels are as close to the blown-up 1x picture";

@@ -20,10 +20,7 @@ const QString kBinary = QStringLiteral("taskstopper");
 
 QString appId() { return QGuiApplication::desktopFileName(); }
 
-QString dataFile(const QString& name)
-{
-    return QStringLiteral(GAME_SOURCE_DIR "/data/") + name;
-}
+QString dataFile(const QString& name) { return QStringLiteral(GAME_SOURCE_DIR "/data/") + name; }
 
 // The [Desktop Entry] group as key -> value; malformed lines are collected under the key "!".
 QMap<QString, QString> readDesktopEntry(const QString& path)
@@ -146,8 +143,8 @@ TEST(Desktop, MetainfoScreenshotsAreTheCommittedPicturesAtTheirListedSizes)
     const auto elements = readMetainfo();
     const QString home = firstText(elements, "url");
     ASSERT_TRUE(home.startsWith("https://github.com/")) << home.toStdString();
-    const QString raw = QStringLiteral("https://raw.githubusercontent.com/") +
-                        home.mid(QStringLiteral("https://github.com/").size()) + QStringLiteral("/main/");
+    const QString raw = QStringLiteral("https://raw.githubusercontent.com/")
+        + home.mid(QStringLiteral("https://github.com/").size()) + QStringLiteral("/main/");
     QStringList offered;
     int defaults = 0;
     for (qsizetype i = 0; i < elements.size(); ++i) {
@@ -161,8 +158,8 @@ TEST(Desktop, MetainfoScreenshotsAreTheCommittedPicturesAtTheirListedSizes)
         const QString path = image.text.mid(raw.size());
         const QImage picture(QStringLiteral(GAME_SOURCE_DIR "/") + path);
         ASSERT_FALSE(picture.isNull()) << "not in the tree";
-        EXPECT_EQ(picture.size(), QSize(image.attributes.value("width").toInt(),
-                                        image.attributes.value("height").toInt()));
+        EXPECT_EQ(picture.size(),
+                  QSize(image.attributes.value("width").toInt(), image.attributes.value("height").toInt()));
         EXPECT_GE(picture.width(), 320) << "too small to show what the game looks like";
         offered << QFileInfo(path).fileName();
     }

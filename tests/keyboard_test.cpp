@@ -108,9 +108,12 @@ const Choice kChoices[] = {
     {"Form3", opened("Form3", "Command3"), "Image1", [](test::Driver& d) { pickedFace(d, 0); }},
     {"Form3", opened("Form3", "Command3"), "Image2", [](test::Driver& d) { pickedFace(d, 1); }},
     {"Form3", opened("Form3", "Command3"), "Image3", [](test::Driver& d) { pickedFace(d, 2); }},
-    {"Form7", opened("Form7", "Command1"), "Label4", [](test::Driver& d) { pickedGear(d, "Label6", "迷彩服", "Command2"); }},
-    {"Form7", opened("Form7", "Command1"), "Label5", [](test::Driver& d) { pickedGear(d, "Label6", "黒服", "Command2"); }},
-    {"Form7", opened("Form7", "Command2"), "Label8", [](test::Driver& d) { pickedGear(d, "Label7", "AT-51", "Command3"); }},
+    {"Form7", opened("Form7", "Command1"), "Label4",
+     [](test::Driver& d) { pickedGear(d, "Label6", "迷彩服", "Command2"); }},
+    {"Form7", opened("Form7", "Command1"), "Label5",
+     [](test::Driver& d) { pickedGear(d, "Label6", "黒服", "Command2"); }},
+    {"Form7", opened("Form7", "Command2"), "Label8",
+     [](test::Driver& d) { pickedGear(d, "Label7", "AT-51", "Command3"); }},
     {"Form7", opened("Form7", "Command2"), "Label9",
      [](test::Driver& d) { pickedGear(d, "Label7", "高精度ショトガン", "Command3"); }},
     {"Form7", opened("Form7", "Command2"), "Label10",
@@ -175,7 +178,8 @@ TEST(Keyboard, TheFormsTakeTheFocusInReadingOrderFromTheFirstRow)
         QStringList order;
     } forms[] = {
         {"Form3", {"Command3"}, {"Command1", "Command3", "Image1", "Image2", "Image3", "Command4"}},
-        {"Form7", {"Command1", "Command2"},
+        {"Form7",
+         {"Command1", "Command2"},
          {"Command1", "Label4", "Label5", "Command2", "Label8", "Label9", "Label10", "Command3"}},
     };
     for (const auto& f : forms) {

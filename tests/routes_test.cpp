@@ -108,8 +108,8 @@ TEST_F(Route, TheGoodEndingRunsFromThePrologueToTheStaffRollWhoseEndButtonEndsTh
 {
     // The profile written on the application is read on every later screen: the face in every scene's
     // left slot, the name in every stage's name label.
-    const std::map<QString, QString> nameLabels = {{"game", "Label2"}, {"game2", "name1"}, {"game3", "Label5"},
-                                                   {"lasbos", "Label2"}};
+    const std::map<QString, QString> nameLabels = {
+        {"game", "Label2"}, {"game2", "name1"}, {"game3", "Label5"}, {"lasbos", "Label2"}};
     QStringList checked;
     p.onArrival = [&](const QString& screen) {
         if (d.run().playerName.isEmpty())
@@ -137,8 +137,9 @@ TEST_F(Route, TheGoodEndingRunsFromThePrologueToTheStaffRollWhoseEndButtonEndsTh
     p.click("Command1");
     EXPECT_TRUE(d.ended());
     EXPECT_EQ(p.trail(), (kToTheFirstMission + kToTheAssessment + QStringList{"clear", "endroll"}));
-    EXPECT_EQ(checked, (QStringList{"talk", "game", "talk2", "talk3", "game2", "Form8", "mission2", "game3", "talk4",
-                                    "lasbos", "dasshutsu", "ending", "clear"}));
+    EXPECT_EQ(checked,
+              (QStringList{"talk", "game", "talk2", "talk3", "game2", "Form8", "mission2", "game3", "talk4", "lasbos",
+                           "dasshutsu", "ending", "clear"}));
 }
 
 TEST_F(Route, TheBadEndingOneWrongAnswerShortLeadsToAGameOverWithOnlyQuit)
@@ -195,8 +196,9 @@ TEST_F(Route, LostFieldBattlesContinueFromTheBriefingAndTheirCountsWeighInTheAss
     escapeAndReport();
     EXPECT_EQ(p.clickThroughScene(), 22); // ending2
     expectGameOver(Checkpoint::Endgame, false);
-    EXPECT_EQ(p.trail(), (kToTheFirstMission + QStringList{"Form2", "talk3", "game2", "Form2", "talk3", "game2"} +
-                             kToTheAssessment + QStringList{"ending2", "Form2"}));
+    EXPECT_EQ(p.trail(),
+              (kToTheFirstMission + QStringList{"Form2", "talk3", "game2", "Form2", "talk3", "game2"} + kToTheAssessment
+               + QStringList{"ending2", "Form2"}));
 }
 
 TEST_F(Route, ALostGunfightContinuesFromTheSecondBriefingAndStartsAgainFromTheFieldTotals)
@@ -227,8 +229,9 @@ TEST_F(Route, ALostGunfightContinuesFromTheSecondBriefingAndStartsAgainFromTheFi
     p.watchStaffRoll();
     p.click("Command1");
     EXPECT_TRUE(d.ended());
-    EXPECT_EQ(p.trail(), (kToTheFirstMission + QStringList{"Form8", "mission2", "game3", "Form2", "mission2", "game3"} +
-                             kToTheAssessment.mid(3) + QStringList{"clear", "endroll"}));
+    EXPECT_EQ(p.trail(),
+              (kToTheFirstMission + QStringList{"Form8", "mission2", "game3", "Form2", "mission2", "game3"}
+               + kToTheAssessment.mid(3) + QStringList{"clear", "endroll"}));
 }
 
 TEST_F(Route, ALostDuelEndsInAGameOverWithoutContinue)
@@ -249,20 +252,30 @@ TEST_F(Route, ALostDuelEndsInAGameOverWithoutContinue)
 // What a player may be in the middle of when closing the window: the stages and sequences with their
 // timers running.
 const std::map<QString, std::function<void(test::Playthrough&)>> kInPlay = {
-    {"game", [](test::Playthrough& p) { p.click("Command1"); p.wait(1000); }},
-    {"game2", [](test::Playthrough& p) {
+    {"game",
+     [](test::Playthrough& p) {
+         p.click("Command1");
+         p.wait(1000);
+     }},
+    {"game2",
+     [](test::Playthrough& p) {
          for (int i = 0; i < 5; ++i)
              p.click("Command1");
          p.click("Label5");
          p.wait(5000);
      }},
-    {"game3", [](test::Playthrough& p) {
+    {"game3",
+     [](test::Playthrough& p) {
          for (int i = 0; i < 16; ++i)
              p.click("Command2");
          p.click("Command1");
          p.wait(1000);
      }},
-    {"lasbos", [](test::Playthrough& p) { p.click("Command1"); p.wait(500); }},
+    {"lasbos",
+     [](test::Playthrough& p) {
+         p.click("Command1");
+         p.wait(500);
+     }},
     {"boom", [](test::Playthrough& p) { p.wait(9000); }},
     {"endroll", [](test::Playthrough& p) { p.wait(12000); }},
     {"Form2", [](test::Playthrough& p) { p.wait(700); }},
@@ -288,7 +301,8 @@ TEST(CloseBox, EndsTheGameOnEveryScreen)
             try {
                 if (name != "Form1") {
                     const auto& graph = test::screenGraph();
-                    const auto way = std::find_if(graph.begin(), graph.end(), [&](const test::Edge& e) { return e.to == name; });
+                    const auto way =
+                        std::find_if(graph.begin(), graph.end(), [&](const test::Edge& e) { return e.to == name; });
                     ASSERT_NE(way, graph.end());
                     test::take(p, *way);
                 }

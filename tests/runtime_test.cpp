@@ -354,9 +354,13 @@ TEST_F(Runtime, ClosingTheWindowEndsTheGame)
 
 TEST(Fonts, AFaceIsResolvedToItselfOrTheFirstInstalledFamilyItStandsFor)
 {
-    QFont::insertSubstitutions(QStringLiteral("試験用書体"), {QStringLiteral("No Such Family"), QStringLiteral("IPAGothic"),
-                                                        QStringLiteral("IPAPGothic")});
-    struct Case { const char* face; const char* family; };
+    QFont::insertSubstitutions(
+        QStringLiteral("試験用書体"),
+        {QStringLiteral("No Such Family"), QStringLiteral("IPAGothic"), QStringLiteral("IPAPGothic")});
+    struct Case {
+        const char* face;
+        const char* family;
+    };
     for (const Case& c : std::vector<Case>{{"試験用書体", "IPAGothic"},
                                            {"IPAPGothic", "IPAPGothic"},
                                            {"未知の書体", "未知の書体"}}) // nothing installed to stand for it
@@ -389,8 +393,8 @@ bool resident(const void* p)
     const int fd = open("/proc/self/pagemap", O_RDONLY);
     const long page = sysconf(_SC_PAGESIZE);
     quint64 entry = 0;
-    const bool read = pread(fd, &entry, sizeof entry, off_t(reinterpret_cast<uintptr_t>(p) / page * sizeof entry))
-        == sizeof entry;
+    const bool read =
+        pread(fd, &entry, sizeof entry, off_t(reinterpret_cast<uintptr_t>(p) / page * sizeof entry)) == sizeof entry;
     close(fd);
     return read && (entry >> 63) != 0;
 }
@@ -458,13 +462,17 @@ TEST(Pictures, TheDrawingFormDrawsAsQtsOwnPixmap)
     opaqueArgb.fill(qRgb(5, 6, 7));
     QImage rgb(6, 4, QImage::Format_RGB888);
     rgb.fill(QColor(90, 80, 70));
-    struct Case { const char* what; QImage image; QImage::Format form; };
-    for (const Case& c : std::vector<Case>{{"indexed, transparent colour unused", indexed, QImage::Format_RGB32},
-                                           {"indexed with a transparent pixel", indexedSeeThrough,
-                                            QImage::Format_ARGB32_Premultiplied},
-                                           {"half transparent", half, QImage::Format_ARGB32_Premultiplied},
-                                           {"alpha channel, all opaque", opaqueArgb, QImage::Format_RGB32},
-                                           {"24-bit", rgb, QImage::Format_RGB32}}) {
+    struct Case {
+        const char* what;
+        QImage image;
+        QImage::Format form;
+    };
+    for (const Case& c :
+         std::vector<Case>{{"indexed, transparent colour unused", indexed, QImage::Format_RGB32},
+                           {"indexed with a transparent pixel", indexedSeeThrough, QImage::Format_ARGB32_Premultiplied},
+                           {"half transparent", half, QImage::Format_ARGB32_Premultiplied},
+                           {"alpha channel, all opaque", opaqueArgb, QImage::Format_RGB32},
+                           {"24-bit", rgb, QImage::Format_RGB32}}) {
         const QImage form = inDrawingForm(c.image);
         EXPECT_EQ(form.format(), c.form) << c.what;
         auto drawn = [](auto draw) {
@@ -512,9 +520,21 @@ protected:
                     f->setVisible(true);
             }),
             label(Lone, "Lone", "lone", 1530, 2700, 1500, 400).click([this] { events << "Lone"; }),
-            image(faces, "face", 2, "faces/face3.gif", 3300, 1200, 0, 0).hidden().tab(3).group("faces").clickIndex([this](int i) { pick(i); }),
-            image(faces, "face", 1, "faces/face2.gif", 2100, 1200, 0, 0).hidden().tab(2).group("faces").clickIndex([this](int i) { pick(i); }),
-            image(faces, "face", 0, "faces/face1.gif", 900, 1200, 0, 0).hidden().tab(1).group("faces").clickIndex([this](int i) { pick(i); }),
+            image(faces, "face", 2, "faces/face3.gif", 3300, 1200, 0, 0)
+                .hidden()
+                .tab(3)
+                .group("faces")
+                .clickIndex([this](int i) { pick(i); }),
+            image(faces, "face", 1, "faces/face2.gif", 2100, 1200, 0, 0)
+                .hidden()
+                .tab(2)
+                .group("faces")
+                .clickIndex([this](int i) { pick(i); }),
+            image(faces, "face", 0, "faces/face1.gif", 900, 1200, 0, 0)
+                .hidden()
+                .tab(1)
+                .group("faces")
+                .clickIndex([this](int i) { pick(i); }),
             image(Aim, "Aim", "", 0, 2700, 1500, 1500).mouseTarget().click([this] { events << "Aim"; }),
         };
     }
@@ -591,8 +611,9 @@ TEST_F(Choices, EveryOtherKeyGoesOnToTheScreenWhileAChoiceHoldsTheFocus)
     d.keyDown(Qt::Key_Left);
     d.keyDown(Qt::Key_Left, true);
     d.keyUp(Qt::Key_Left);
-    EXPECT_EQ(m.events, (QStringList{"down 37", "up 37", "down 38", "up 38", "down 39", "up 39", "down 40", "up 40",
-                                     "down 65", "up 65", "down 37", "down 37", "up 37"}));
+    EXPECT_EQ(m.events,
+              (QStringList{"down 37", "up 37", "down 38", "up 38", "down 39", "up 39", "down 40", "up 40", "down 65",
+                           "up 65", "down 37", "down 37", "up 37"}));
     EXPECT_EQ(d.focused(), "Lone");
 
     // Hidden with the focus and no other stop shown: the window takes it, and the keys still reach the screen.
@@ -689,8 +710,11 @@ TEST(Pictures, OneThatIsNotEmbeddedIsReportedByName)
 
 TEST(Twips, ConvertToPixelsFlooringNegativePositions)
 {
-    struct Case { int twips, pixels; };
-    for (auto c : std::vector<Case>{{0, 0}, {15, 1}, {29, 1}, {9600, 640}, {-15, -1}, {-7440, -496}, {-600, -40}, {-1, -1}})
+    struct Case {
+        int twips, pixels;
+    };
+    for (auto c :
+         std::vector<Case>{{0, 0}, {15, 1}, {29, 1}, {9600, 640}, {-15, -1}, {-7440, -496}, {-600, -40}, {-1, -1}})
         EXPECT_EQ(rt::toPixels(c.twips), c.pixels) << c.twips;
     EXPECT_EQ(rt::pointsToPixels(27.75), 37);
     EXPECT_EQ(rt::pointsToPixels(9), 12);
@@ -732,7 +756,8 @@ TEST(Keys, ArrowsHaveTheirGameCodesAndNoOtherKeyIsAnArrow)
     EXPECT_EQ(rt::keyCode(Qt::Key_Up), 38);
     EXPECT_EQ(rt::keyCode(Qt::Key_Right), 39);
     EXPECT_EQ(rt::keyCode(Qt::Key_Down), 40);
-    for (int k : {int(Qt::Key_PageUp), int(Qt::Key_Home), int(Qt::Key_Percent), int(Qt::Key_ParenLeft), int(Qt::Key_Apostrophe)}) {
+    for (int k : {int(Qt::Key_PageUp), int(Qt::Key_Home), int(Qt::Key_Percent), int(Qt::Key_ParenLeft),
+                  int(Qt::Key_Apostrophe)}) {
         const int c = rt::keyCode(k);
         EXPECT_TRUE(c < 37 || c > 40) << k;
     }

@@ -27,9 +27,17 @@ struct Node {
 };
 
 const Node kNumbering[] = {
-    {"talk", std::nullopt, 11},    {"talk2", std::nullopt, 27}, {"gaov2", std::nullopt, 6}, {"talk3", 0, 18},
-    {"Form8", 0, 18},              {"mission2", 0, 25},         {"talk4", 1, 45},           {"dasshutsu", 1, 14},
-    {"ending", std::nullopt, 14},  {"ending2", std::nullopt, 22}, {"clear", 14, 31},
+    {"talk", std::nullopt, 11},
+    {"talk2", std::nullopt, 27},
+    {"gaov2", std::nullopt, 6},
+    {"talk3", 0, 18},
+    {"Form8", 0, 18},
+    {"mission2", 0, 25},
+    {"talk4", 1, 45},
+    {"dasshutsu", 1, 14},
+    {"ending", std::nullopt, 14},
+    {"ending2", std::nullopt, 22},
+    {"clear", 14, 31},
 };
 
 // The graph's ways out of a scene.
@@ -138,7 +146,8 @@ TEST(SceneData, EveryPictureIsInTheManifestAndEveryNamedImageIsOnTheScreen)
             for (const QString& name : {a.target, a.source}) {
                 if (name.isEmpty())
                     continue;
-                EXPECT_NE(dynamic_cast<rt::Image*>(s.control(name)), nullptr) << name.toStdString() << " is no image here";
+                EXPECT_NE(dynamic_cast<rt::Image*>(s.control(name)), nullptr)
+                    << name.toStdString() << " is no image here";
             }
             if (a.kind == scene::Action::Kind::Copy && s.control(a.source)) {
                 EXPECT_FALSE(d.image(a.source)->picture().isNull()) << a.source.toStdString() << " holds no picture";
@@ -152,7 +161,8 @@ TEST(SceneData, EveryTextFitsItsLabelOnOneLine)
     forEachScene([](test::Driver& d, const Node&, scene::Scene& s) {
         auto fits = [&](const char* label, const QString& text) {
             QWidget* w = d.label(label)->widget();
-            EXPECT_LE(QFontMetricsF(w->font()).horizontalAdvance(text), w->width()) << label << ' ' << text.toStdString();
+            EXPECT_LE(QFontMetricsF(w->font()).horizontalAdvance(text), w->width())
+                << label << ' ' << text.toStdString();
         };
         for (const char* label : {"Label1", "Label2", "Label3"})
             fits(label, d.caption(label));

@@ -68,8 +68,8 @@ TEST(ScenePlayer, OpensOnTheLocationHeadingWithBothSlotsHidden)
         const char* scene;
         const char* heading;
     } cases[] = {
-        {"talk", "　某傭兵育成所にて・・・"}, {"talk2", "　結果発表"},      {"gaov2", "　結果発表"},
-        {"talk3", "　第一会議室にて"},         {"Form8", "　帰還"},          {"mission2", "　第２会議室にて"},
+        {"talk", "　某傭兵育成所にて・・・"}, {"talk2", "　結果発表"}, {"gaov2", "　結果発表"},
+        {"talk3", "　第一会議室にて"},        {"Form8", "　帰還"},     {"mission2", "　第２会議室にて"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.scene);
@@ -89,8 +89,8 @@ TEST(ScenePlayer, OpensOnTheLocationHeadingWithBothSlotsHidden)
 TEST(ScenePlayer, TheLeftSlotHoldsTheFacePickedOnTheApplicationOrTheFirstFace)
 {
     // Each scene's first step with the player's face on view.
-    const std::map<QString, int> faceOnView = {{"talk", 1},  {"talk2", 1},     {"gaov2", 1},  {"talk3", 1},
-                                               {"Form8", 4}, {"mission2", 1},  {"talk4", 2},  {"dasshutsu", 1},
+    const std::map<QString, int> faceOnView = {{"talk", 1},   {"talk2", 1},    {"gaov2", 1}, {"talk3", 1},
+                                               {"Form8", 4},  {"mission2", 1}, {"talk4", 2}, {"dasshutsu", 1},
                                                {"ending", 7}, {"ending2", 3},  {"clear", 20}};
     QSet<QString> scenes;
     for (const test::Edge* way : test::sceneWays()) {
@@ -257,8 +257,8 @@ TEST(ScenePlayer, StepNumbersBeyondTheLastChangeNothing)
 TEST(ScenePlayer, ThePlayersNameIsReadWhenTheStepPlaysAndShownAsPlainText)
 {
     const QString names[] = {
-        QString(),                                       // no name entered: the label stays empty
-        QStringLiteral("<b>太郎</b><img src=x>&amp;"),    // markup stays text
+        QString(),                                     // no name entered: the label stays empty
+        QStringLiteral("<b>太郎</b><img src=x>&amp;"), // markup stays text
         QStringLiteral("😀👨‍👩‍👧"),
     };
     for (const QString& name : names) {

@@ -48,19 +48,19 @@ QStringList hostileNames()
         QStringLiteral("<b>太字</b>"),
         QStringLiteral("<img src=\"file:///etc/passwd\"><a href='x'>link</a>"),
         QStringLiteral("&amp;&lt;%1%s%n\\"),
-        QString(QChar(0xD83D)), // a lone surrogate
-        QStringLiteral("\u200F山田\u200B\uFEFF\u00AD"), // invisible format characters around the letters
+        QString(QChar(0xD83D)),                                 // a lone surrogate
+        QStringLiteral("\u200F山田\u200B\uFEFF\u00AD"),         // invisible format characters around the letters
         QStringLiteral("\u200B\u2060\uFEFF\u00AD\u200F\u061C"), // nothing else
-        QStringLiteral("👨\u200D💻\u200D"), // an emoji sequence, and a joiner that joins nothing
+        QStringLiteral("👨\u200D💻\u200D"),                       // an emoji sequence, and a joiner that joins nothing
         QStringLiteral("\u0639\u0644\u06CC\u200C\u0631\u0636\u0627"), // a Persian name with its non-joiner
         QStringLiteral("🏴\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F"), // a flag's tags
         QStringLiteral("山田太郎"),
     };
 }
 
-const int kKeys[] = {Qt::Key_Left,  Qt::Key_Right, Qt::Key_Up,     Qt::Key_Down, Qt::Key_Space,
+const int kKeys[] = {Qt::Key_Left,   Qt::Key_Right,  Qt::Key_Up,    Qt::Key_Down, Qt::Key_Space,
                      Qt::Key_Return, Qt::Key_Escape, Qt::Key_Tab,   Qt::Key_A,    Qt::Key_Z,
-                     Qt::Key_1,     Qt::Key_F1,    Qt::Key_Shift,  Qt::Key_Home, Qt::Key_Backspace};
+                     Qt::Key_1,      Qt::Key_F1,     Qt::Key_Shift, Qt::Key_Home, Qt::Key_Backspace};
 
 // The ways between screens, each leading to a screen (not to the end of the game).
 std::vector<const test::Edge*> waysOn()
@@ -134,7 +134,8 @@ private:
         try {
             test::play(p, way);
         } catch (const std::exception& e) {
-            ADD_FAILURE() << "from " << way.from.toStdString() << " by " << way.trigger.toStdString() << ": " << e.what();
+            ADD_FAILURE() << "from " << way.from.toStdString() << " by " << way.trigger.toStdString() << ": "
+                          << e.what();
         }
     }
 
@@ -142,7 +143,8 @@ private:
     {
         rt::Screen& s = d_.current();
         if (qEnvironmentVariableIsSet("GAME_STORM_TRACE"))
-            std::cerr << "on " << s.name().toStdString() << " loaded " << d_.loadedNames().join(',').toStdString() << std::endl;
+            std::cerr << "on " << s.name().toStdString() << " loaded " << d_.loadedNames().join(',').toStdString()
+                      << std::endl;
         totals_.screens.insert(s.name());
         const int roll = rng_.bounded(1000);
         if (roll < 350) {
@@ -212,7 +214,8 @@ private:
         if (game::EnlistmentApplication::plainName(name) != name)
             return;
         const QStringList cut = test::captionsCut(s);
-        EXPECT_TRUE(cut.isEmpty()) << "on " << s.name().toStdString() << ": " << cut.join(QStringLiteral("; ")).toStdString();
+        EXPECT_TRUE(cut.isEmpty()) << "on " << s.name().toStdString() << ": "
+                                   << cut.join(QStringLiteral("; ")).toStdString();
     }
 
     QRandomGenerator rng_;

@@ -54,7 +54,8 @@ public:
                 continue;
             if (!client.intersects(QRect(img->left(), img->top(), img->width(), img->height())))
                 continue;
-            parts << QStringLiteral("%1:%2@%3,%4").arg(img->name(), img->picture().name).arg(img->left()).arg(img->top());
+            parts
+                << QStringLiteral("%1:%2@%3,%4").arg(img->name(), img->picture().name).arg(img->left()).arg(img->top());
         }
         return parts.join(QLatin1Char(' '));
     }
@@ -65,7 +66,8 @@ public:
         p.arriveAt(name);
         save(name + QStringLiteral("-open"));
         QString last = pictureState();
-        const QString ok = d.control(QStringLiteral("Command1")) ? QStringLiteral("Command1") : QStringLiteral("command1");
+        const QString ok =
+            d.control(QStringLiteral("Command1")) ? QStringLiteral("Command1") : QStringLiteral("command1");
         for (int clicks = 1; clicks < 100; ++clicks) {
             p.click(ok);
             if (p.screen() != name)

@@ -10,7 +10,7 @@ PACKAGES=(
     libxcb1-dev libxcb-xkb-dev
     libgtest-dev xvfb xdotool
     fonts-ipafont-gothic
-    reuse desktop-file-utils appstream
+    reuse desktop-file-utils appstream clang-format
 )
 
 install_missing() {

@@ -47,7 +47,8 @@ QStringList captionsCut(rt::Screen& screen)
         if (it == seen.end())
             it = seen.insert(key, cut(*label));
         if (!it->isEmpty()) {
-            const QString name = label->index() < 0 ? label->name() : QStringLiteral("%1(%2)").arg(label->name()).arg(label->index());
+            const QString name =
+                label->index() < 0 ? label->name() : QStringLiteral("%1(%2)").arg(label->name()).arg(label->index());
             out << QStringLiteral("%1 `%2`: %3").arg(name, label->caption(), *it);
         }
     }

@@ -60,7 +60,8 @@ void Playthrough::afterEvent()
     }
     const QString name = loaded.front()->name();
     const QStringList cut = captionsCut(*loaded.front());
-    EXPECT_TRUE(cut.isEmpty()) << "captions cut on " << name.toStdString() << ": " << cut.join(QStringLiteral("; ")).toStdString();
+    EXPECT_TRUE(cut.isEmpty()) << "captions cut on " << name.toStdString() << ": "
+                               << cut.join(QStringLiteral("; ")).toStdString();
     if (trail_.isEmpty() || trail_.back() != name) {
         trail_ << name;
         if (onArrival)

@@ -49,23 +49,23 @@ public:
     // --- The road, step by step. Each step starts on the screen it names.
     // Clicks the scene's OK until another screen shows; returns the clicks it took.
     int clickThroughScene();
-    void startGame();                              // title: "開始"
-    void enlist(const QString& name, int face);     // application: name, face 0-2, "完了"
-    void passExam();                               // range: pops 15 balloons, then "終了"
-    void failExam();                               // range: lets every balloon escape, then "終了"
-    void requestEquipment();                       // equipment request: both lists, then "完了"
+    void startGame();                           // title: "開始"
+    void enlist(const QString& name, int face); // application: name, face 0-2, "完了"
+    void passExam();                            // range: pops 15 balloons, then "終了"
+    void failExam();                            // range: lets every balloon escape, then "終了"
+    void requestEquipment();                    // equipment request: both lists, then "完了"
 
     // The field battle: each enemy that shows is handled by the next entry of the plan, then left alone.
     struct FieldPlan {
         int kills = 0; // first this many enemies are shot, each after his bullet has passed the gun
         int hits = 0;  // then the gun stands under this many enemies' bullets
     };
-    void winFieldBattle(FieldPlan plan);  // plays to the surrender, then clicks "任務終了"
+    void winFieldBattle(FieldPlan plan); // plays to the surrender, then clicks "任務終了"
     void loseFieldBattle(int kills = 0); // shoots `kills`, takes three hits, then clicks "力尽きた・・・"
 
     // The gunfight: stands under `hits` bullets first, then ducks every bullet and shoots each enemy at
     // first sight.
-    void winGunfight(int hits = 0);  // then the coach's OK leads on
+    void winGunfight(int hits = 0);   // then the coach's OK leads on
     void loseGunfight(int kills = 0); // shoots `kills`, then stands under bullets until HP is gone
     // The gunfight draws its hidden target of kills when it loads: this steers the next draw to it.
     void steerGunfightTarget(int kills);
