@@ -38,8 +38,7 @@ void GameOver::onFallTick()
         return;
     fallTimer->setEnabled(false);
     gameOverText->setVisible(true);
-    const Checkpoint checkpoint = run().checkpoint;
-    if (checkpoint == Checkpoint::FieldBattle || checkpoint == Checkpoint::Gunfight) {
+    if (run().continueOffered()) {
         continueButton->setVisible(true);
         quitBesideContinue->setVisible(true);
     } else {
@@ -47,17 +46,10 @@ void GameOver::onFallTick()
     }
 }
 
-// Back to the briefing before the lost stage, with the checkpoint one back: the stage's load sets it again.
 void GameOver::onContinueClicked()
 {
-    Checkpoint& checkpoint = run().checkpoint;
-    if (checkpoint == Checkpoint::FieldBattle) {
-        checkpoint = Checkpoint::Exam;
-        show(ScreenId::FirstBriefing);
-    } else if (checkpoint == Checkpoint::Gunfight) {
-        checkpoint = Checkpoint::FieldBattle;
-        show(ScreenId::SecondBriefing);
-    }
+    if (const auto briefing = run().continueFrom())
+        show(*briefing);
 }
 
 } // namespace game

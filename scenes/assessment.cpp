@@ -17,12 +17,6 @@ constexpr char instructor[] = "Image4";
 constexpr char school[] = "Image9";
 constexpr char meetingRoom[] = "Image12";
 
-ScreenId endingByScore(const Scene& assessment)
-{
-    if (static_cast<const Assessment&>(assessment).score > Assessment::kPassMark)
-        return ScreenId::GoodEnding;
-    return ScreenId::BadEnding;
-}
 } // namespace
 
 rt::Screen::Form Assessment::form() const { return {backColour(), 2880, 2295, 9360, 6105}; }
@@ -46,8 +40,6 @@ rt::Layout Assessment::layout()
     });
 }
 // clang-format on
-
-void Assessment::arrive() { score = qint64(run().withDuel.kills) - run().withDuel.hits; }
 
 // clang-format off
 const Script& Assessment::script() const
@@ -74,7 +66,7 @@ const Script& Assessment::script() const
                        "回ダメージを受けました")),
         },
         .last = 14,
-        .exit = {endingByScore},
+        .exit = {[](const Run& r) { return r.ending(); }},
     };
     return s;
 }

@@ -16,14 +16,8 @@ public:
     Form form() const override;
     const scene::Script& script() const override;
 
-    // Kills minus hits taken, from the boss duel's totals; above kPassMark leads to the good ending.
-    // Wide enough that no record, however long, wraps around.
-    qint64 score = 0;
-    static constexpr int kPassMark = 27;
-
 protected:
     rt::Layout layout() override;
-    void arrive() override;
 };
 
 } // namespace game

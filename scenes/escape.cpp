@@ -34,10 +34,7 @@ rt::Layout Escape::layout()
 }
 // clang-format on
 
-void Escape::arrive()
-{
-    run().checkpoint = Checkpoint::Endgame; // from here on a game over offers no Continue
-}
+void Escape::arrive() { run().arriveAt(id()); }
 
 // clang-format off
 const Script& Escape::script() const

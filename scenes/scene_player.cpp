@@ -173,7 +173,7 @@ void Scene::okClick()
     step += 1;
     const Script& s = script();
     if (step == s.last) {
-        show(s.exit.next(*this)); // unloads this scene: touch nothing after it
+        show(s.exit.next(run())); // unloads this scene: touch nothing after it
         return;
     }
     if (const Step* st = s.find(step))

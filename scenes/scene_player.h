@@ -182,13 +182,13 @@ template <class... A> Step at(int number, A&&... actions)
 
 class Scene;
 
-// Where the last step goes: the screen to show, chosen when the step plays.
+// Where the last step goes: the screen to show, chosen from the run when the step plays.
 struct Exit {
-    std::function<game::ScreenId(const Scene&)> next;
+    std::function<game::ScreenId(const game::Run&)> next;
 };
 inline Exit to(game::ScreenId next)
 {
-    return Exit{[next](const Scene&) { return next; }};
+    return Exit{[next](const game::Run&) { return next; }};
 }
 
 inline constexpr std::nullopt_t keep = std::nullopt; // the load step leaves `step` as it is

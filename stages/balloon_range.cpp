@@ -67,7 +67,7 @@ Layout BalloonRange::layout()
 
 void BalloonRange::onLoad()
 {
-    run().checkpoint = Checkpoint::Exam;
+    run().arriveAt(id());
     random().reseed();
     lane = random().draw(kLanes);
     colour = random().draw(kColours);

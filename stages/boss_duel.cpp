@@ -59,7 +59,7 @@ Layout BossDuel::layout()
     const QColor red(255, 0, 0);
     Layout rows = {
         button(lostButton, "Command3", "OK", 6600, 1560, 735, 615).hidden().font(18, true).click([this] {
-            run().checkpoint = Checkpoint::Endgame;
+            run().duelLost();
             show(ScreenId::GameOver);
         }),
         button(startButton, "Command1", "スタート", 2640, 4680, 3735, 735).font(36, true).click([this] { onStartClicked(); }),
@@ -90,12 +90,12 @@ Layout BossDuel::layout()
 
 void BossDuel::onLoad()
 {
+    run().arriveAt(id());
     random().reseed();
     bossHp->setPicture(hpBarPictures[0]->picture());
     playerHp->setPicture(hpBarPictures[0]->picture());
     nameField->setCaption(run().playerName);
     waiting = 0;
-    run().withDuel = run().withGunfight;
     bossDamage = 0;
     playerDamage = 0;
 }

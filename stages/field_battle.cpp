@@ -94,7 +94,7 @@ Layout FieldBattle::layout()
 
 void FieldBattle::onLoad()
 {
-    run().checkpoint = Checkpoint::FieldBattle;
+    run().arriveAt(id());
     random().reseed();
     lane = random().draw(kLanes);
     surrender = random().draw(30) + 3;

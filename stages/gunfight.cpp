@@ -107,8 +107,8 @@ Layout Gunfight::layout()
 
 void Gunfight::onLoad()
 {
+    run().arriveAt(id());
     step = 0;
-    run().checkpoint = Checkpoint::Gunfight;
     enemy->setPicture(enemyPicture->picture());
     leg = 0;
     life = kLives;
@@ -116,7 +116,6 @@ void Gunfight::onLoad()
     hitPoints->setCaption(QString::number(life));
     killCount->setCaption(QString::number(kills));
     nameField->setCaption(run().playerName);
-    run().withGunfight = run().fieldBattle; // a retry starts again from the field battle's totals
     random().reseed();
     target = random().draw(10) + 15;
     talkLine->setCaption(kFirstLine);

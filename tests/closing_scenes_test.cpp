@@ -183,7 +183,7 @@ TEST(ClosingScenes, TheAssessmentPicksTheEndingByKillsMinusHits)
         d.run().withDuel.kills = c.kills;
         d.run().withDuel.hits = c.hits;
         d.jumpTo<game::Assessment>();
-        EXPECT_EQ(d.get<game::Assessment>().score, qint64(c.kills) - c.hits);
+        EXPECT_EQ(d.run().score(), qint64(c.kills) - c.hits);
         for (int click = 1; click <= 14; ++click)
             d.click("command1");
         EXPECT_EQ(d.loadedNames(), QStringList{c.next});

@@ -80,14 +80,14 @@ template <class F> int forEachScene(F&& check)
 
 TEST(SceneData, EachLastStepLeadsWhereTheScreenGraphSays)
 {
-    const int scenes = forEachScene([](test::Driver&, const Node& n, scene::Scene& s) {
+    const int scenes = forEachScene([](test::Driver& d, const Node& n, scene::Scene& s) {
         const scene::Script& script = s.script();
         EXPECT_EQ(script.start, n.start);
         EXPECT_EQ(script.last, n.last);
         QStringList next;
         for (const test::Edge* way : waysFrom(n.scene))
             next << way->to;
-        const QString shown = game::screenEntry(script.exit.next(s)).name;
+        const QString shown = game::screenEntry(script.exit.next(d.run())).name;
         EXPECT_TRUE(next.contains(shown)) << shown.toStdString();
         EXPECT_EQ(script.find(n.last), nullptr) << "the last step only shows the next screen";
     });
