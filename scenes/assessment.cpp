@@ -9,14 +9,6 @@ using namespace scene;
 
 namespace {
 namespace role = cast::role;
-// Stock pictures, by who they show.
-constexpr char principal[] = "Image10";
-constexpr char coach[] = "Image5";
-constexpr char instructor[] = "Image4";
-// Backgrounds.
-constexpr char school[] = "Image9";
-constexpr char meetingRoom[] = "Image12";
-
 } // namespace
 
 rt::Screen::Form Assessment::form() const { return {backColour(), 2880, 2295, 9360, 6105}; }
@@ -32,20 +24,20 @@ rt::Layout Assessment::layout()
         leftSlot(1680, 960),
         rightSlot(6600, 960),
         panel(120, 3960, 9180, 2130),
-        backdrop(school, pic::school, 0, 0, 9360, 6120),
-        backdrop(meetingRoom, pic::meetingRoom, 0, 0, 9375, 6135).hidden(),
-        stock(principal, pic::examinerA),
-        stock(coach, pic::coach),
-        stock(instructor, pic::instructor),
+        backdrop(school, "Image9", pic::school, 0, 0, 9360, 6120),
+        backdrop(meetingRoom, "Image12", pic::meetingRoom, 0, 0, 9375, 6135).hidden(),
+        stock(principal, "Image10", pic::examinerA),
+        stock(coach, "Image5", pic::coach),
+        stock(instructor, "Image4", pic::instructor),
     });
 }
 // clang-format on
 
 // clang-format off
-const Script& Assessment::script() const
+Script Assessment::makeScript() const
 {
     const QString onizuka = cast::coach;
-    static const Script s{
+    return {
         .start = keep,
         .opening = {},
         .steps = {
@@ -68,7 +60,6 @@ const Script& Assessment::script() const
         .last = 14,
         .exit = {[](const Run& r) { return r.ending(); }},
     };
-    return s;
 }
 // clang-format on
 

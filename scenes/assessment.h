@@ -14,10 +14,14 @@ class Assessment : public scene::Scene {
 public:
     Assessment(rt::Game& g, Run& run) : Scene(g, run, ScreenId::Assessment) {}
     Form form() const override;
-    const scene::Script& script() const override;
 
 protected:
     rt::Layout layout() override;
+    scene::Script makeScript() const override;
+
+private:
+    scene::Portrait principal, coach, instructor; // stock pictures, by who they show
+    scene::Backdrop school, meetingRoom;          // backgrounds
 };
 
 } // namespace game

@@ -9,14 +9,6 @@ using namespace scene;
 
 namespace {
 namespace role = cast::role;
-// Stock pictures, by who they show.
-constexpr char principal[] = "Image10";
-constexpr char coach[] = "Image5";
-constexpr char friend_[] = "Image11";
-// Backgrounds, stacked: the meeting room over the dormitory over the school.
-constexpr char meetingRoom[] = "Image12";
-constexpr char dormitory[] = "Image13";
-constexpr char school[] = "Image9";
 } // namespace
 
 rt::Screen::Form BadEnding::form() const { return {backColour(), 2880, 2295, 9360, 6135}; }
@@ -32,27 +24,27 @@ rt::Layout BadEnding::layout()
         leftSlot(1680, 960),
         rightSlot(6600, 960),
         panel(120, 3960, 9180, 2130),
-        backdrop(meetingRoom, pic::meetingRoom, 0, 0, 9375, 6135),
-        backdrop(dormitory, pic::dormitory, 0, 0, 9375, 6135).hidden(),
-        backdrop(school, pic::school, 0, 0, 9360, 6120).hidden(),
-        stock(principal, pic::examinerA),
-        stock(coach, pic::coach),
-        stock(friend_, pic::friend_),
+        backdrop(meetingRoom, "Image12", pic::meetingRoom, 0, 0, 9375, 6135),
+        backdrop(dormitory, "Image13", pic::dormitory, 0, 0, 9375, 6135).hidden(),
+        backdrop(school, "Image9", pic::school, 0, 0, 9360, 6120).hidden(),
+        stock(principal, "Image10", pic::examinerA),
+        stock(coach, "Image5", pic::coach),
+        stock(classmate, "Image11", pic::friend_),
     });
 }
 
-const Script& BadEnding::script() const
+Script BadEnding::makeScript() const
 {
     const QString onizuka = cast::coach;
     const QString kenta = cast::friendGiven;
     const QString sugiyama = cast::friendFamily; // what the coach calls him
-    static const Script s{
+    return {
         .start = keep,
         .opening = {rightGets(principal), showRight()},
         .steps = {
             at(1, say(role::principal, "このままでは・・・")),
             at(2, say(kenta, "・・・ってなわけでさ、", "まいっちゃったよ。"), background(meetingRoom, dormitory),
-               rightGets(friend_)),
+               rightGets(classmate)),
             at(3, say(player, "どうりでな。"), showLeft()),
             at(4, say(role::both, "あはははは！")),
             at(5, narrate("（コンコン）", "↑ドアをノックする音")),
@@ -60,13 +52,13 @@ const Script& BadEnding::script() const
             at(7, say(player, "そうですけど・・・", "どうぞ。")),
             at(8, say(onizuka, "おめでとう、合格だ！"), rightGets(coach)),
             at(9, say(player, "本当ですか？")),
-            at(10, say(kenta, "よかったな！"), rightGets(friend_)),
+            at(10, say(kenta, "よかったな！"), rightGets(classmate)),
             at(11, say(onizuka, "いや、合格したのは" + sugiyama + "、", "お前だ。"), rightGets(coach)),
-            at(12, say(kenta, "えっ？　俺？"), rightGets(friend_)),
+            at(12, say(kenta, "えっ？　俺？"), rightGets(classmate)),
             at(13, say(onizuka, "ああ、お前のパートナーも", "推薦していたぞ。"), rightGets(coach)),
             at(14, say(player, "あの、" + onizuka + "さん・・・", "自分は・・・？")),
             at(15, say(onizuka, "・・・そのことで話がある。", "ちょっと来てくれるか。"), rightGets(coach)),
-            at(16, say(kenta, player, "　・・・"), rightGets(friend_)),
+            at(16, say(kenta, player, "　・・・"), rightGets(classmate)),
             at(17, say(onizuka, "残念だが、お前は不適格と判断された。"), background(dormitory, school), rightGets(coach)),
             at(18, say(player, "そんな・・・")),
             at(19, say(onizuka, "黙って最後まで聞け。", "お前は本日付で退学処分となる。")),
@@ -76,7 +68,6 @@ const Script& BadEnding::script() const
         .last = 22,
         .exit = to(ScreenId::GameOver),
     };
-    return s;
 }
 // clang-format on
 

@@ -12,10 +12,15 @@ class BadEnding : public scene::Scene {
 public:
     BadEnding(rt::Game& g, Run& run) : Scene(g, run, ScreenId::BadEnding) {}
     Form form() const override;
-    const scene::Script& script() const override;
 
 protected:
     rt::Layout layout() override;
+    scene::Script makeScript() const override;
+
+private:
+    scene::Portrait principal, coach, classmate; // stock pictures, by who they show
+    scene::Backdrop meetingRoom, dormitory,
+        school; // backgrounds, stacked: the meeting room over the dormitory over the school
 };
 
 } // namespace game

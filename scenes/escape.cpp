@@ -9,9 +9,6 @@ using namespace scene;
 
 namespace {
 namespace role = cast::role;
-// Stock pictures, by who they show.
-constexpr char coach[] = "Image5";
-constexpr char boss[] = "Image11";
 } // namespace
 
 rt::Screen::Form Escape::form() const { return {backColour(), 3585, 2655, 9225, 5985}; }
@@ -28,8 +25,8 @@ rt::Layout Escape::layout()
         rightSlot(6120, 1320),
         panel(480, 3840, 8535, 2055),
         backdrop("BK", pic::office, 0, 0, 9240, 6000),
-        stock(coach, pic::coach),
-        stock(boss, pic::boss),
+        stock(coach, "Image5", pic::coach),
+        stock(boss, "Image11", pic::boss),
     });
 }
 // clang-format on
@@ -37,10 +34,10 @@ rt::Layout Escape::layout()
 void Escape::arrive() { run().arriveAt(id()); }
 
 // clang-format off
-const Script& Escape::script() const
+Script Escape::makeScript() const
 {
     const QString onizuka = cast::coach;
-    static const Script s{
+    return {
         .start = 1,
         .opening = {showLeft(), rightGets(boss), showRight()},
         .steps = {
@@ -60,7 +57,6 @@ const Script& Escape::script() const
         .last = 14,
         .exit = to(ScreenId::Explosion),
     };
-    return s;
 }
 // clang-format on
 

@@ -12,11 +12,14 @@ class Escape : public scene::Scene {
 public:
     Escape(rt::Game& g, Run& run) : Scene(g, run, ScreenId::Escape) {}
     Form form() const override;
-    const scene::Script& script() const override;
 
 protected:
     rt::Layout layout() override;
+    scene::Script makeScript() const override;
     void arrive() override;
+
+private:
+    scene::Portrait coach, boss; // stock pictures, by who they show
 };
 
 } // namespace game

@@ -9,9 +9,6 @@ using namespace scene;
 
 namespace {
 namespace role = cast::role;
-// Stock pictures, by who they show.
-constexpr char examinerA[] = "Image4";
-constexpr char examinerB[] = "Image5";
 } // namespace
 
 rt::Screen::Form ExamBriefing::form() const { return {backColour(), 3210, 2760, 9120, 5595}; }
@@ -28,14 +25,14 @@ rt::Layout ExamBriefing::layout()
         rightSlot(5640, 840),
         panel(240, 3480, 8655, 2055),
         backdrop("Image9", pic::school, 0, 0, 9120, 5640),
-        stock(examinerA, pic::examinerA),
-        stock(examinerB, pic::examinerB),
+        stock(examinerA, "Image4", pic::examinerA),
+        stock(examinerB, "Image5", pic::examinerB),
     });
 }
 
-const Script& ExamBriefing::script() const
+Script ExamBriefing::makeScript() const
 {
-    static const Script s{
+    return {
         .start = keep,
         .opening = {},
         .steps = {
@@ -55,7 +52,6 @@ const Script& ExamBriefing::script() const
         .last = 11,
         .exit = to(ScreenId::BalloonRange),
     };
-    return s;
 }
 // clang-format on
 

@@ -12,10 +12,13 @@ class ExamBriefing : public scene::Scene {
 public:
     ExamBriefing(rt::Game& g, Run& run) : Scene(g, run, ScreenId::ExamBriefing) {}
     Form form() const override;
-    const scene::Script& script() const override;
 
 protected:
     rt::Layout layout() override;
+    scene::Script makeScript() const override;
+
+private:
+    scene::Portrait examinerA, examinerB; // stock pictures, by who they show
 };
 
 } // namespace game

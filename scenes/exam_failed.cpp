@@ -9,8 +9,6 @@ using namespace scene;
 
 namespace {
 namespace role = cast::role;
-// Stock pictures, by who they show.
-constexpr char examinerA[] = "Image4";
 } // namespace
 
 rt::Screen::Form ExamFailed::form() const { return {backColour(), 3330, 2325, 9225, 5730}; }
@@ -27,13 +25,13 @@ rt::Layout ExamFailed::layout()
         rightSlot(6000, 1080),
         panel(360, 3600, 8535, 2055),
         backdrop("Image9", pic::meetingRoom, 0, 0, 9255, 5775),
-        stock(examinerA, pic::examinerA),
+        stock(examinerA, "Image4", pic::examinerA),
     });
 }
 
-const Script& ExamFailed::script() const
+Script ExamFailed::makeScript() const
 {
-    static const Script s{
+    return {
         .start = keep,
         .opening = {},
         .steps = {
@@ -46,7 +44,6 @@ const Script& ExamFailed::script() const
         .last = 6,
         .exit = to(ScreenId::GameOver),
     };
-    return s;
 }
 // clang-format on
 

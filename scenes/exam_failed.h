@@ -12,10 +12,13 @@ class ExamFailed : public scene::Scene {
 public:
     ExamFailed(rt::Game& g, Run& run) : Scene(g, run, ScreenId::ExamFailed) {}
     Form form() const override;
-    const scene::Script& script() const override;
 
 protected:
     rt::Layout layout() override;
+    scene::Script makeScript() const override;
+
+private:
+    scene::Portrait examinerA; // stock pictures, by who they show
 };
 
 } // namespace game

@@ -9,10 +9,6 @@ using namespace scene;
 
 namespace {
 namespace role = cast::role;
-// Stock pictures, by who they show.
-constexpr char examinerA[] = "Image4";
-constexpr char examinerB[] = "Image5";
-constexpr char friend_[] = "Image10";
 } // namespace
 
 rt::Screen::Form ExamPassed::form() const { return {backColour(), 3420, 2820, 9240, 5760}; }
@@ -29,16 +25,16 @@ rt::Layout ExamPassed::layout()
         rightSlot(6480, 840),
         panel(360, 3480, 8535, 2055),
         backdrop("Image9", pic::school, 0, 0, 9255, 5775),
-        stock(examinerA, pic::examinerA),
-        stock(examinerB, pic::examinerB),
-        stock(friend_, pic::friend_, 6480, 5880).shown(true), // below the client area
+        stock(examinerA, "Image4", pic::examinerA),
+        stock(examinerB, "Image5", pic::examinerB),
+        stock(classmate, "Image10", pic::friend_, 6480, 5880).shown(true), // below the client area
     });
 }
 
-const Script& ExamPassed::script() const
+Script ExamPassed::makeScript() const
 {
     const QString friendName = cast::friendGiven;
-    static const Script s{
+    return {
         .start = keep,
         .opening = {},
         .steps = {
@@ -54,7 +50,7 @@ const Script& ExamPassed::script() const
             at(11, say(role::examinerB, "入れておくように。")),
             at(12, say(player, "了解しました！")),
             at(13, say(role::examinerB, "以上、解散！")),
-            at(14, say(role::unknown, "よう、久しぶり！"), rightGets(friend_)),
+            at(14, say(role::unknown, "よう、久しぶり！"), rightGets(classmate)),
             at(15, say(friendName, "お前も来てたのかよ。", "言ってくれりゃ一緒に来たのにさ。")),
             at(16, say(player, "悪い悪い。", "まさかお前まで来るとは思わなくてさ。")),
             at(17, say(friendName, "ところで、受かったのか？")),
@@ -71,7 +67,6 @@ const Script& ExamPassed::script() const
         .last = 27,
         .exit = to(ScreenId::EquipmentRequest),
     };
-    return s;
 }
 // clang-format on
 

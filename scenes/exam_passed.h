@@ -12,10 +12,13 @@ class ExamPassed : public scene::Scene {
 public:
     ExamPassed(rt::Game& g, Run& run) : Scene(g, run, ScreenId::ExamPassed) {}
     Form form() const override;
-    const scene::Script& script() const override;
 
 protected:
     rt::Layout layout() override;
+    scene::Script makeScript() const override;
+
+private:
+    scene::Portrait examinerA, examinerB, classmate; // stock pictures, by who they show
 };
 
 } // namespace game

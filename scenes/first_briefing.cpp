@@ -9,9 +9,6 @@ using namespace scene;
 
 namespace {
 namespace role = cast::role;
-// Stock pictures, by who they show.
-constexpr char instructor[] = "Image4";
-constexpr char partner[] = "Image5";
 } // namespace
 
 rt::Screen::Form FirstBriefing::form() const { return {backColour(), 3390, 2940, 9120, 5520}; }
@@ -28,15 +25,15 @@ rt::Layout FirstBriefing::layout()
         rightSlot(6480, 600),
         panel(480, 3240, 8220, 2130),
         backdrop("Image9", pic::meetingRoom, 0, 0, 9120, 5520),
-        stock(instructor, pic::instructor),
-        stock(partner, pic::partner),
+        stock(instructor, "Image4", pic::instructor),
+        stock(partner, "Image5", pic::partner),
     });
 }
 
-const Script& FirstBriefing::script() const
+Script FirstBriefing::makeScript() const
 {
     const QString kuroda = cast::partner;
-    static const Script s{
+    return {
         .start = 0,
         .opening = {},
         .steps = {
@@ -62,7 +59,6 @@ const Script& FirstBriefing::script() const
         .last = 18,
         .exit = to(ScreenId::FieldBattle),
     };
-    return s;
 }
 // clang-format on
 

@@ -12,10 +12,13 @@ class FirstBriefing : public scene::Scene {
 public:
     FirstBriefing(rt::Game& g, Run& run) : Scene(g, run, ScreenId::FirstBriefing) {}
     Form form() const override;
-    const scene::Script& script() const override;
 
 protected:
     rt::Layout layout() override;
+    scene::Script makeScript() const override;
+
+private:
+    scene::Portrait instructor, partner; // stock pictures, by who they show
 };
 
 } // namespace game

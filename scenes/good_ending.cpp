@@ -9,13 +9,6 @@ using namespace scene;
 
 namespace {
 namespace role = cast::role;
-// Stock pictures, by who they show.
-constexpr char principal[] = "Image10";
-constexpr char coach[] = "Image5";
-constexpr char friend_[] = "Image11";
-// Backgrounds, stacked: the dormitory over the meeting room.
-constexpr char dormitory[] = "Image13";
-constexpr char meetingRoom[] = "Image12";
 } // namespace
 
 rt::Screen::Form GoodEnding::form() const { return {backColour(), 3060, 2475, 9375, 6150}; }
@@ -31,42 +24,41 @@ rt::Layout GoodEnding::layout()
         leftSlot(1680, 960),
         rightSlot(6600, 960),
         panel(120, 3960, 9180, 2130),
-        backdrop(dormitory, pic::dormitory, 0, 0, 9375, 6135).hidden(),
-        backdrop(meetingRoom, pic::meetingRoom, 0, 0, 9375, 6135).hidden(),
-        stock(principal, pic::examinerA),
-        stock(coach, pic::coach),
-        stock(friend_, pic::friend_),
+        backdrop(dormitory, "Image13", pic::dormitory, 0, 0, 9375, 6135).hidden(),
+        backdrop(meetingRoom, "Image12", pic::meetingRoom, 0, 0, 9375, 6135).hidden(),
+        stock(principal, "Image10", pic::examinerA),
+        stock(coach, "Image5", pic::coach),
+        stock(classmate, "Image11", pic::friend_),
     });
 }
 
-const Script& GoodEnding::script() const
+Script GoodEnding::makeScript() const
 {
     const QString onizuka = cast::coach;
     const QString kenta = cast::friendGiven;
     const QString sugiyama = cast::friendFamily; // what the coach calls him
-    static const Script s{
+    return {
         .start = 14,
-        .opening = {rightGets(principal), showImage(meetingRoom), showRight()},
+        .opening = {rightGets(principal), showBackdrop(meetingRoom), showRight()},
         .steps = {
             at(15, say(role::principal, "この成績なら・・・"), skip(3)),
             at(19, say(kenta, "・・・ってなわけでさ、", "まいっちゃったよ・・・"), background(meetingRoom, dormitory),
-               rightGets(friend_), showRight()),
+               rightGets(classmate), showRight()),
             at(20, say(player, "どうりでな。"), showLeft()),
             at(21, say(role::both, "あはははは！")),
             at(22, narrate("（コンコン）", "↑ドアをノックする音")),
             at(23, say(player, "どうぞ。")),
             at(24, say(onizuka, "喜べ、", "合格だ！"), rightGets(coach)),
             at(25, say(player, "本当ですか！？")),
-            at(26, say(kenta, "やったな！"), rightGets(friend_)),
+            at(26, say(kenta, "やったな！"), rightGets(classmate)),
             at(27, say(onizuka, sugiyama + "、お前もだ。"), rightGets(coach)),
-            at(28, say(kenta, "えっ、俺も？"), leftGets(friend_)),
+            at(28, say(kenta, "えっ、俺も？"), leftGets(classmate)),
             at(29, say(onizuka, "ああ。", "今すぐ校長室へ行け。")),
             at(30, say(onizuka, "お偉方が来ているぞ。")),
         },
         .last = 31,
         .exit = to(ScreenId::StaffRoll),
     };
-    return s;
 }
 // clang-format on
 

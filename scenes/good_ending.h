@@ -12,10 +12,14 @@ class GoodEnding : public scene::Scene {
 public:
     GoodEnding(rt::Game& g, Run& run) : Scene(g, run, ScreenId::GoodEnding) {}
     Form form() const override;
-    const scene::Script& script() const override;
 
 protected:
     rt::Layout layout() override;
+    scene::Script makeScript() const override;
+
+private:
+    scene::Portrait principal, coach, classmate; // stock pictures, by who they show
+    scene::Backdrop dormitory, meetingRoom;      // backgrounds, stacked: the dormitory over the meeting room
 };
 
 } // namespace game

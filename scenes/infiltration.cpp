@@ -9,15 +9,6 @@ using namespace scene;
 
 namespace {
 namespace role = cast::role;
-// Stock pictures, by who they show.
-constexpr char eliteGuard[] = "Image4";
-constexpr char coach[] = "Image5";
-constexpr char friend_[] = "Image10";
-constexpr char boss[] = "Image11";
-// Backgrounds, stacked: the courtyard over the alley over the office.
-constexpr char courtyard[] = "Image9";
-constexpr char alley[] = "Image13";
-constexpr char office[] = "Image12";
 } // namespace
 
 rt::Screen::Form Infiltration::form() const { return {backColour(), 3585, 2820, 9180, 6120}; }
@@ -33,22 +24,22 @@ rt::Layout Infiltration::layout()
         leftSlot(1440, 1080),
         rightSlot(6480, 1080),
         panel(480, 3720, 8220, 2130),
-        backdrop(courtyard, pic::courtyard, 0, 0, 9240, 6120),
-        backdrop(alley, pic::alley, 0, 0, 9240, 6120).hidden(),
-        backdrop(office, pic::office, 0, 0, 9240, 6120),
-        stock(eliteGuard, pic::eliteGuard),
-        stock(coach, pic::coach),
-        stock(friend_, pic::friend_),
-        stock(boss, pic::boss),
+        backdrop(courtyard, "Image9", pic::courtyard, 0, 0, 9240, 6120),
+        backdrop(alley, "Image13", pic::alley, 0, 0, 9240, 6120).hidden(),
+        backdrop(office, "Image12", pic::office, 0, 0, 9240, 6120),
+        stock(eliteGuard, "Image4", pic::eliteGuard),
+        stock(coach, "Image5", pic::coach),
+        stock(classmate, "Image10", pic::friend_),
+        stock(boss, "Image11", pic::boss),
     });
 }
 
-const Script& Infiltration::script() const
+Script Infiltration::makeScript() const
 {
     const QString onizuka = cast::coach;
     const QString sugiyama = cast::friendFamily; // his label out here
     const QString kenta = cast::friendGiven;     // what the player calls him
-    static const Script s{
+    return {
         .start = 1,
         .opening = {},
         .steps = {
@@ -83,7 +74,7 @@ const Script& Infiltration::script() const
             at(30, say(player, "ふう・・・")),
             at(31, say(role::eliteGuard, "Freeze!", "（動くな！）"), rightGets(eliteGuard), showRight()),
             at(32, narrate("パーン！", "ぐあっ・・・！（ドサッ）")),
-            at(33, say(sugiyama, player, "大丈夫か？"), rightGets(friend_)),
+            at(33, say(sugiyama, player, "大丈夫か？"), rightGets(classmate)),
             at(34, say(player, "あっ、", kenta + "！　お前も来てたのか。")),
             at(35, say(sugiyama, "たまたま通りかかっただけさ。")),
             at(36, say(player, "借りができたな。")),
@@ -99,7 +90,6 @@ const Script& Infiltration::script() const
         .last = 45,
         .exit = to(ScreenId::BossDuel),
     };
-    return s;
 }
 // clang-format on
 

@@ -12,10 +12,14 @@ class Infiltration : public scene::Scene {
 public:
     Infiltration(rt::Game& g, Run& run) : Scene(g, run, ScreenId::Infiltration) {}
     Form form() const override;
-    const scene::Script& script() const override;
 
 protected:
     rt::Layout layout() override;
+    scene::Script makeScript() const override;
+
+private:
+    scene::Portrait eliteGuard, coach, classmate, boss; // stock pictures, by who they show
+    scene::Backdrop courtyard, alley, office; // backgrounds, stacked: the courtyard over the alley over the office
 };
 
 } // namespace game

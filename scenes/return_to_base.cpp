@@ -9,13 +9,6 @@ using namespace scene;
 
 namespace {
 namespace role = cast::role;
-// Stock pictures, by who they show.
-constexpr char instructor[] = "Image4";
-constexpr char partner[] = "Image5";
-constexpr char friend_[] = "Image11";
-// Backgrounds.
-constexpr char school[] = "Image9";
-constexpr char dormitory[] = "Image10";
 } // namespace
 
 rt::Screen::Form ReturnToBase::form() const { return {backColour(), 3240, 2655, 9375, 6120}; }
@@ -31,21 +24,21 @@ rt::Layout ReturnToBase::layout()
         leftSlot(1680, 960),
         rightSlot(6600, 960),
         panel(120, 3960, 9180, 2130),
-        backdrop(school, pic::school, 0, 0, 9375, 6135),
-        backdrop(dormitory, pic::dormitory, 0, 0, 9360, 6120),
-        stock(instructor, pic::instructor, 9480, 0).shown(true), // right of the client area
-        stock(partner, pic::partner, 9480, 1200).shown(true),
-        stock(friend_, pic::friend_, 6600, 6240).shown(true), // below the client area
+        backdrop(school, "Image9", pic::school, 0, 0, 9375, 6135),
+        backdrop(dormitory, "Image10", pic::dormitory, 0, 0, 9360, 6120),
+        stock(instructor, "Image4", pic::instructor, 9480, 0).shown(true), // right of the client area
+        stock(partner, "Image5", pic::partner, 9480, 1200).shown(true),
+        stock(classmate, "Image11", pic::friend_, 6600, 6240).shown(true), // below the client area
     });
 }
 
-const Script& ReturnToBase::script() const
+Script ReturnToBase::makeScript() const
 {
     const QString kuroda = cast::partner;
     const QString kenta = cast::friendGiven;
-    static const Script s{
+    return {
         .start = 0,
-        .opening = {hideImage(dormitory)},
+        .opening = {hideBackdrop(dormitory)},
         .steps = {
             at(1, say(kuroda, "ただいま戻りました。"), showRight(), rightGets(partner)),
             at(2, say(role::instructorA, "うまくいったようだな。"), rightGets(instructor)),
@@ -57,7 +50,7 @@ const Script& ReturnToBase::script() const
             at(8, narrate(kuroda + "の電話番号を手に入れた。")),
             at(9, say(role::instructorA, "報告書を書いて提出しろ。", "明日の朝までに仕上げておけ。"), rightGets(instructor)),
             at(10, say(player, "はっ！")),
-            at(11, say(kenta, "おっ、おかえり。", "本番はどうだった？"), background(school, dormitory), rightGets(friend_)),
+            at(11, say(kenta, "おっ、おかえり。", "本番はどうだった？"), background(school, dormitory), rightGets(classmate)),
             at(12, say(player, "聞いてくれよ。", "すごかったんだって。")),
             at(13, narrate("それから二人は、互いの任務について", "長いこと語り合った。")),
             at(14, say(kenta, "明日からまた厳しい訓練だな。")),
@@ -68,7 +61,6 @@ const Script& ReturnToBase::script() const
         .last = 18,
         .exit = to(ScreenId::SecondBriefing),
     };
-    return s;
 }
 // clang-format on
 

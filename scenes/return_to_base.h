@@ -12,10 +12,14 @@ class ReturnToBase : public scene::Scene {
 public:
     ReturnToBase(rt::Game& g, Run& run) : Scene(g, run, ScreenId::ReturnToBase) {}
     Form form() const override;
-    const scene::Script& script() const override;
 
 protected:
     rt::Layout layout() override;
+    scene::Script makeScript() const override;
+
+private:
+    scene::Portrait instructor, partner, classmate; // stock pictures, by who they show
+    scene::Backdrop school, dormitory;              // backgrounds
 };
 
 } // namespace game

@@ -33,12 +33,26 @@ std::optional<QString> Text::literal() const
 }
 
 namespace {
-Action make(Action::Kind kind, const QString& target = {}, const QString& source = {})
+Action make(Action::Kind kind)
 {
     Action a;
     a.kind = kind;
-    a.target = target;
-    a.source = source;
+    return a;
+}
+
+Action slotAction(Action::Kind kind, Slot slot, const Portrait* portrait = nullptr)
+{
+    Action a = make(kind);
+    a.slot = slot;
+    a.portrait = portrait;
+    return a;
+}
+
+Action backdropAction(Action::Kind kind, const Backdrop& b, const Backdrop* next = nullptr)
+{
+    Action a = make(kind);
+    a.backdrop = &b;
+    a.next = next;
     return a;
 }
 } // namespace
@@ -53,15 +67,15 @@ Action say(Text speaker, Text first, Text second)
 }
 
 Action narrate(Text first, Text second) { return say({}, std::move(first), std::move(second)); }
-Action showImage(const QString& control) { return make(Action::Kind::Show, control); }
-Action hideImage(const QString& control) { return make(Action::Kind::Hide, control); }
-Action showLeft() { return showImage(kLeftSlot); }
-Action hideLeft() { return hideImage(kLeftSlot); }
-Action showRight() { return showImage(kRightSlot); }
-Action hideRight() { return hideImage(kRightSlot); }
-Action rightGets(const QString& stock) { return make(Action::Kind::Copy, kRightSlot, stock); }
-Action leftGets(const QString& stock) { return make(Action::Kind::Copy, kLeftSlot, stock); }
-Action background(const QString& from, const QString& to) { return make(Action::Kind::Swap, from, to); }
+Action showLeft() { return slotAction(Action::Kind::ShowSlot, Slot::Left); }
+Action hideLeft() { return slotAction(Action::Kind::HideSlot, Slot::Left); }
+Action showRight() { return slotAction(Action::Kind::ShowSlot, Slot::Right); }
+Action hideRight() { return slotAction(Action::Kind::HideSlot, Slot::Right); }
+Action rightGets(const Portrait& stock) { return slotAction(Action::Kind::Copy, Slot::Right, &stock); }
+Action leftGets(const Portrait& stock) { return slotAction(Action::Kind::Copy, Slot::Left, &stock); }
+Action showBackdrop(const Backdrop& b) { return backdropAction(Action::Kind::ShowBackdrop, b); }
+Action hideBackdrop(const Backdrop& b) { return backdropAction(Action::Kind::HideBackdrop, b); }
+Action background(const Backdrop& from, const Backdrop& to) { return backdropAction(Action::Kind::Swap, from, &to); }
 
 Action skip(int more)
 {
@@ -81,12 +95,15 @@ const Step* Script::find(int number) const
 // --- Layout rows
 
 namespace {
-// An image row that no member is bound to: handlers reach it by its name.
-Ctl imageRow(const QString& name, const QString& picture, int left, int top, int width, int height)
+// An image row; handlers reach it through the handle the scene binds to it, if any.
+Ctl imageRow(const QString& name, const QString& picture, int left, int top, int width, int height,
+             rt::Image** handle = nullptr)
 {
     Ctl row(Ctl::Kind::Image, name);
     row.text = picture;
     row.left = left, row.top = top, row.width = width, row.height = height;
+    if (handle)
+        row.bindControl = [handle](Control* c) { *handle = static_cast<rt::Image*>(c); };
     return row;
 }
 } // namespace
@@ -114,8 +131,8 @@ Ctl Scene::secondLine(int left, int top, int width, const QString& caption)
     return label(second_, QStringLiteral("Label3"), caption, left, top, width, 375).font(15.75, true).transparentBack();
 }
 
-Ctl Scene::leftSlot(int left, int top) { return image(left_, kLeftSlot, {}, left, top, 1125, 1185).hidden(); }
-Ctl Scene::rightSlot(int left, int top) { return image(right_, kRightSlot, {}, left, top, 1125, 1185).hidden(); }
+Ctl Scene::leftSlot(int left, int top) { return image(left_, "Image1", {}, left, top, 1125, 1185).hidden(); }
+Ctl Scene::rightSlot(int left, int top) { return image(right_, "Image2", {}, left, top, 1125, 1185).hidden(); }
 
 Ctl Scene::panel(int left, int top, int width, int height)
 {
@@ -130,28 +147,41 @@ Ctl Scene::backdrop(const QString& name, const QString& picture, int left, int t
     return imageRow(name, picture, left, top, width, height).stretched();
 }
 
-Ctl Scene::stock(const QString& name, const QString& picture, int left, int top)
+Ctl Scene::backdrop(Backdrop& b, const QString& name, const QString& picture, int left, int top, int width, int height)
 {
-    const Picture p = rt::picture(picture);
-    return imageRow(name, picture, left, top, p.widthTwips(), p.heightTwips()).hidden();
+    return imageRow(name, picture, left, top, width, height, &b.image_).stretched();
+}
+
+Ctl Scene::stock(Portrait& p, const QString& name, const QString& picture, int left, int top)
+{
+    const Picture own = rt::picture(picture);
+    return imageRow(name, picture, left, top, own.widthTwips(), own.heightTwips(), &p.image_).hidden();
 }
 
 Layout Scene::withFaces(Layout rows)
 {
-    rows.push_back(stock(QStringLiteral("Image6"), pic::face1));
-    rows.push_back(stock(QStringLiteral("Image7"), pic::face2));
-    rows.push_back(stock(QStringLiteral("Image8"), pic::face3));
+    rows.push_back(stock(faces_[0], QStringLiteral("Image6"), pic::face1));
+    rows.push_back(stock(faces_[1], QStringLiteral("Image7"), pic::face2));
+    rows.push_back(stock(faces_[2], QStringLiteral("Image8"), pic::face3));
     return rows;
 }
 
 // --- Load step and clicks
 
-Image* Scene::imageNamed(const QString& name) const
+const Script& Scene::script() const
 {
-    auto* image = dynamic_cast<Image*>(control(name));
-    if (!image)
-        qWarning("%s has no image %s", qPrintable(this->name()), qPrintable(name));
-    return image;
+    if (!script_)
+        script_ = makeScript();
+    return *script_;
+}
+
+Image* Scene::slot(Slot which) const { return which == Slot::Left ? left_ : right_; }
+
+template <class Handle> Image* Scene::placed(const Handle* h) const
+{
+    if (!h->placed())
+        qWarning("%s: the script names a picture that its stage does not place", qPrintable(name()));
+    return h->placed();
 }
 
 void Scene::onLoad()
@@ -161,9 +191,8 @@ void Scene::onLoad()
     if (s.start)
         step = *s.start;
     // Portrait rule: the face picked on the enlistment application, the first one if none was.
-    static const char* const faces[] = {"Image6", "Image7", "Image8"};
     const int face = run().face;
-    if (Image* picked = imageNamed(faces[face >= 0 && face < 3 ? face : 0]))
+    if (Image* picked = placed(&faces_[face >= 0 && face < 3 ? face : 0]))
         left_->setPicture(picked->picture());
     apply(s.opening);
 }
@@ -189,22 +218,21 @@ void Scene::apply(const std::vector<Action>& actions)
             first_->setCaption(a.first.resolve(run()));
             second_->setCaption(a.second.resolve(run()));
             break;
-        case Action::Kind::Show:
-        case Action::Kind::Hide:
-            if (Image* im = imageNamed(a.target))
-                im->setVisible(a.kind == Action::Kind::Show);
+        case Action::Kind::ShowSlot:
+        case Action::Kind::HideSlot: slot(a.slot)->setVisible(a.kind == Action::Kind::ShowSlot); break;
+        case Action::Kind::Copy:
+            if (Image* from = placed(a.portrait))
+                slot(a.slot)->setPicture(from->picture());
             break;
-        case Action::Kind::Copy: {
-            Image* to = imageNamed(a.target);
-            Image* from = imageNamed(a.source);
-            if (to && from)
-                to->setPicture(from->picture());
+        case Action::Kind::ShowBackdrop:
+        case Action::Kind::HideBackdrop:
+            if (Image* b = placed(a.backdrop))
+                b->setVisible(a.kind == Action::Kind::ShowBackdrop);
             break;
-        }
         case Action::Kind::Swap:
-            if (Image* from = imageNamed(a.target))
+            if (Image* from = placed(a.backdrop))
                 from->setVisible(false);
-            if (Image* to = imageNamed(a.source))
+            if (Image* to = placed(a.next))
                 to->setVisible(true);
             break;
         case Action::Kind::Skip: step += a.amount; break;

@@ -16,9 +16,11 @@
 //   public:
 //       ExamBriefing(rt::Game& g, Run& run) : Scene(g, run, ScreenId::ExamBriefing) {}
 //       Form form() const override;                     // back colour, place, client size
-//       const scene::Script& script() const override;   // the play
 //   protected:
 //       rt::Layout layout() override;                    // the stage, with the row helpers below
+//       scene::Script makeScript() const override;       // the play
+//   private:
+//       scene::Portrait examinerA, examinerB;            // the pictures the script names
 //   };
 //
 //   rt::Layout ExamBriefing::layout()
@@ -32,41 +34,44 @@
 //           rightSlot(5640, 840),
 //           panel(240, 3480, 8655, 2055),
 //           backdrop("Image9", pic::school, 0, 0, 9120, 5640),
-//           stock("Image4", pic::examinerA),
-//           stock("Image5", pic::examinerB),
+//           stock(examinerA, "Image4", pic::examinerA),
+//           stock(examinerB, "Image5", pic::examinerB),
 //       });
 //   }
 //
-//   const scene::Script& ExamBriefing::script() const
+//   scene::Script ExamBriefing::makeScript() const
 //   {
-//       static const scene::Script s{
+//       return {
 //           .start = scene::keep,                   // or a number: the load step sets `step` to it
 //           .opening = {},                          // actions of the load step (after the face rule)
 //           .steps = {
-//               at(1, say(cast::role::examinerA, "…", "…"), showLeft(), showRight(), rightGets("Image4")),
+//               at(1, say(cast::role::examinerA, "…", "…"), showLeft(), showRight(), rightGets(examinerA)),
 //               at(10, say(player, "はっ！")),
 //           },
 //           .last = 11,
 //           .exit = to(ScreenId::BalloonRange),
 //       };
-//       return s;
 //   }
+//
+// The script names the stage's pictures by the scene's own members (Portrait, Backdrop), which the layout
+// binds to their rows: a name the scene does not have fails to compile. The rows keep the game's control
+// ids ("Image4") as data. A scene builds its script once, the first time it is asked for it.
 //
 // Texts: a literal (shown exactly), `player` (the name typed on the enlistment application, read when
 // the step plays; always plain text), or count(...) (a number in plain decimal digits, read when the
 // step plays). say() sets the speaker label and both lines; a line left out is the empty text.
 // Everything a step does not set stays as it was.
 //
-// Load step (run by show): arrive() (the screen's own extras, e.g. setting the checkpoint or working out
-// a score); `step` set if the script says so; the player's face (the run's face: Image6, Image7, Image8)
-// copied into the left slot, which stays hidden; then the script's opening actions.
+// Load step (run by show): arrive() (the screen's own extras, e.g. the run's arrival rules); `step` set if
+// the script says so; the player's face (the run's face: Image6, Image7, Image8) copied into the left
+// slot, which stays hidden; then the script's opening actions.
 //
 // Sizes that fit (IPAPGothic, checked by tests/scene_data_test.cpp against every literal): the speaker
 // label (18 pt bold) holds seven full-width characters; a line (15.75 pt bold) about 22 in 6975 twips and
 // 25 in 7935 twips.
 
 #include "game/game_screen.h"
-#include "scenes/cast.h"
+#include "game/cast.h"
 
 #include <QColor>
 #include <QString>
@@ -130,18 +135,47 @@ private:
 
 inline Text count(std::function<int(const game::Run&)> value) { return Text::count(std::move(value)); }
 
+// A picture kept in stock on the stage, never seen itself: the script copies it into a portrait slot.
+class Portrait {
+public:
+    // The image of its layout row, once the scene is loaded; null while unloaded or never placed.
+    rt::Image* placed() const { return image_; }
+
+private:
+    friend class Scene;
+    rt::Image* image_ = nullptr;
+};
+
+// A background of the stage, which the script shows and hides.
+class Backdrop {
+public:
+    rt::Image* placed() const { return image_; }
+
+private:
+    friend class Scene;
+    rt::Image* image_ = nullptr;
+};
+
+// The two portrait slots every scene has: the left one holds the player.
+enum class Slot { Left, Right };
+
 // One thing a step (or the load step) does.
 struct Action {
     enum class Kind {
-        Say,  // speaker, first, second into Label1, Label2, Label3
-        Show, // make `target` visible
-        Hide, // hide `target`
-        Copy, // give `source`'s picture to `target`
-        Swap, // hide `target`, show `source` (backgrounds)
-        Skip, // add `amount` more to step
+        Say,          // speaker, first, second into Label1, Label2, Label3
+        ShowSlot,     // make `slot` visible
+        HideSlot,     // hide `slot`
+        Copy,         // give `portrait`'s picture to `slot`
+        ShowBackdrop, // make `backdrop` visible
+        HideBackdrop, // hide `backdrop`
+        Swap,         // hide `backdrop`, show `next` (one background for another)
+        Skip,         // add `amount` more to step
     };
     Kind kind = Kind::Say;
-    QString target, source;
+    Slot slot = Slot::Right;
+    const Portrait* portrait = nullptr;
+    const Backdrop* backdrop = nullptr;
+    const Backdrop* next = nullptr;
     Text speaker, first, second;
     int amount = 0;
 };
@@ -152,21 +186,17 @@ struct Action {
 // transparent, and nothing lies to its right on the panel but the OK button, far off.
 inline constexpr int kSpeakerWidth = 2550;
 
-// Control names shared by every scene.
-inline constexpr char kLeftSlot[] = "Image1";
-inline constexpr char kRightSlot[] = "Image2";
-
 Action say(Text speaker, Text first, Text second = {});
 Action narrate(Text first, Text second = {}); // empty speaker label
 Action showLeft();
 Action hideLeft();
 Action showRight();
 Action hideRight();
-Action showImage(const QString& control); // e.g. a background the load step brings forward
-Action hideImage(const QString& control);
-Action rightGets(const QString& stock); // copy a stock image's picture into the right slot
-Action leftGets(const QString& stock);
-Action background(const QString& from, const QString& to); // hide one background, show another
+Action rightGets(const Portrait& stock); // copy a stock picture into the right slot
+Action leftGets(const Portrait& stock);
+Action showBackdrop(const Backdrop& b); // e.g. a background the load step brings forward
+Action hideBackdrop(const Backdrop& b);
+Action background(const Backdrop& from, const Backdrop& to); // hide one background, show another
 Action skip(int more);
 
 struct Step {
@@ -207,11 +237,13 @@ class Scene : public game::GameScreen {
 public:
     int step = 0; // the step played last
 
-    virtual const Script& script() const = 0;
+    // The play, built the first time it is asked for.
+    const Script& script() const;
 
 protected:
     Scene(rt::Game& g, game::Run& run, game::ScreenId id) : GameScreen(g, run, id) {}
 
+    virtual Script makeScript() const = 0;
     // What the screen's own load does first, before the script's load step.
     virtual void arrive() {}
 
@@ -224,9 +256,12 @@ protected:
     rt::Ctl rightSlot(int left, int top);
     // Stretched, unless the control is exactly the panel picture's own size.
     rt::Ctl panel(int left, int top, int width, int height);
+    // A background; bound to a Backdrop where the script shows or hides it.
     rt::Ctl backdrop(const QString& name, const QString& picture, int left, int top, int width, int height);
+    rt::Ctl backdrop(Backdrop& b, const QString& name, const QString& picture, int left, int top, int width,
+                     int height);
     // A stock picture: never seen, only copied. Hidden, left of the client area, unless placed.
-    rt::Ctl stock(const QString& name, const QString& picture, int left = -1200, int top = 0);
+    rt::Ctl stock(Portrait& p, const QString& name, const QString& picture, int left = -1200, int top = 0);
     // Appends the player's three faces (Image6 to Image8), hidden outside the client area.
     rt::Layout withFaces(rt::Layout rows);
 
@@ -234,7 +269,9 @@ private:
     void onLoad() final;
     void okClick();
     void apply(const std::vector<Action>& actions);
-    rt::Image* imageNamed(const QString& name) const;
+    rt::Image* slot(Slot which) const;
+    // The handle's image, or null (with a warning) where the stage does not place it.
+    template <class Handle> rt::Image* placed(const Handle* h) const;
 
     rt::Button* ok_{};
     rt::Label* speaker_{};
@@ -242,6 +279,8 @@ private:
     rt::Label* second_{};
     rt::Image* left_{};
     rt::Image* right_{};
+    Portrait faces_[3]; // the player's three faces, Image6 to Image8
+    mutable std::optional<Script> script_;
 };
 
 } // namespace scene

@@ -9,9 +9,6 @@ using namespace scene;
 
 namespace {
 namespace role = cast::role;
-// Stock pictures, by who they show.
-constexpr char instructor[] = "Image4"; // the examiner A portrait
-constexpr char coach[] = "Image5";
 } // namespace
 
 rt::Screen::Form SecondBriefing::form() const { return {backColour(), 3240, 3000, 9240, 5760}; }
@@ -28,15 +25,15 @@ rt::Layout SecondBriefing::layout()
         rightSlot(6000, 1080),
         panel(360, 3600, 8535, 2055),
         backdrop("Image9", pic::meetingRoom, 0, 0, 9255, 5775),
-        stock(instructor, pic::examinerA),
-        stock(coach, pic::coach),
+        stock(instructor, "Image4", pic::examinerA),
+        stock(coach, "Image5", pic::coach),
     });
 }
 
-const Script& SecondBriefing::script() const
+Script SecondBriefing::makeScript() const
 {
     const QString onizuka = cast::coach;
-    static const Script s{
+    return {
         .start = 0,
         .opening = {},
         .steps = {
@@ -70,7 +67,6 @@ const Script& SecondBriefing::script() const
         .last = 25,
         .exit = to(ScreenId::Gunfight),
     };
-    return s;
 }
 // clang-format on
 

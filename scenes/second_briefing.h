@@ -12,10 +12,13 @@ class SecondBriefing : public scene::Scene {
 public:
     SecondBriefing(rt::Game& g, Run& run) : Scene(g, run, ScreenId::SecondBriefing) {}
     Form form() const override;
-    const scene::Script& script() const override;
 
 protected:
     rt::Layout layout() override;
+    scene::Script makeScript() const override;
+
+private:
+    scene::Portrait instructor, coach; // stock pictures, by who they show
 };
 
 } // namespace game

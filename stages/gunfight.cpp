@@ -3,7 +3,7 @@
 
 #include "stages/gunfight.h"
 
-#include "scenes/cast.h"
+#include "game/cast.h"
 
 #include <array>
 

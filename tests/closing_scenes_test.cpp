@@ -7,7 +7,7 @@
 #include "scene_play.h"
 
 #include "enlistment/enlistment_application.h"
-#include "scenes/cast.h"
+#include "game/cast.h"
 #include "scenes/assessment.h"
 #include "scenes/scene_player.h"
 

@@ -139,12 +139,12 @@ TEST(ScreenTable, TheReadmeCarriesTheSameTable)
 }
 
 // The folders, bottom first: each may include its own files and those of the folders below it. Screens
-// include no other screen, only the scene player and the cast beside them.
+// include no other screen; the scenes include the scene player beside them.
 TEST(Sources, EachFolderIncludesOnlyTheFoldersBelowIt)
 {
     const std::map<QString, int> level = {{"runtime", 0}, {"game", 1},   {"opening", 2}, {"enlistment", 2},
                                           {"scenes", 2},  {"stages", 2}, {"closing", 2}, {"app", 3}};
-    const QSet<QString> shared = {"scenes/scene_player.h", "scenes/cast.h"};
+    const QSet<QString> shared = {"scenes/scene_player.h"};
     const QRegularExpression include(QStringLiteral("^#include \"([a-z_]+)/([a-z_]+\\.h)\""),
                                      QRegularExpression::MultilineOption);
     int files = 0;

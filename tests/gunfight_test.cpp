@@ -7,7 +7,7 @@
 #include "driver.h"
 
 #include "enlistment/enlistment_application.h"
-#include "scenes/cast.h"
+#include "game/cast.h"
 #include "runtime/twips.h"
 #include "stages/balloon_range.h"
 #include "stages/field_battle.h"

@@ -143,14 +143,15 @@ TEST(SceneData, EveryPictureIsInTheManifestAndEveryNamedImageIsOnTheScreen)
         for (const scene::Step& st : s.script().steps)
             actions.insert(actions.end(), st.actions.begin(), st.actions.end());
         for (const scene::Action& a : actions) {
-            for (const QString& name : {a.target, a.source}) {
-                if (name.isEmpty())
-                    continue;
-                EXPECT_NE(dynamic_cast<rt::Image*>(s.control(name)), nullptr)
-                    << name.toStdString() << " is no image here";
+            for (const scene::Backdrop* b : {a.backdrop, a.next}) {
+                if (b) {
+                    EXPECT_NE(b->placed(), nullptr) << "a background the stage does not place";
+                }
             }
-            if (a.kind == scene::Action::Kind::Copy && s.control(a.source)) {
-                EXPECT_FALSE(d.image(a.source)->picture().isNull()) << a.source.toStdString() << " holds no picture";
+            if (a.portrait) {
+                ASSERT_NE(a.portrait->placed(), nullptr) << "a portrait the stage does not place";
+                EXPECT_FALSE(a.portrait->placed()->picture().isNull())
+                    << a.portrait->placed()->name().toStdString() << " holds no picture";
             }
         }
     });

@@ -7,7 +7,7 @@
 #include "scene_play.h"
 
 #include "enlistment/enlistment_application.h"
-#include "scenes/cast.h"
+#include "game/cast.h"
 #include "scenes/scene_player.h"
 
 #include <QLabel>
@@ -275,41 +275,44 @@ TEST(ScenePlayer, ThePlayersNameIsReadWhenTheStepPlaysAndShownAsPlainText)
     }
 }
 
-// A scene whose script names images its stage lacks.
-class Misnamed : public scene::Scene {
+// A scene whose script names pictures that its stage never places.
+class Unplaced : public scene::Scene {
 public:
-    Misnamed(rt::Game& g, game::Run& run) : Scene(g, run, game::ScreenId::ExamBriefing) {}
+    Unplaced(rt::Game& g, game::Run& run) : Scene(g, run, game::ScreenId::ExamBriefing) {}
     Form form() const override { return {scene::backColour(), 0, 0, 9120, 5595}; }
-    const scene::Script& script() const override
+
+protected:
+    scene::Script makeScript() const override
     {
-        static const scene::Script s{
+        return {
             .start = scene::keep,
             .opening = {},
-            .steps = {scene::at(1, scene::showImage("Image99"), scene::rightGets("Image98"))},
+            .steps = {scene::at(1, scene::showBackdrop(room), scene::rightGets(visitor))},
             .last = 2,
             .exit = scene::to(game::ScreenId::BalloonRange),
         };
-        return s;
     }
-
-protected:
     rt::Layout layout() override
     {
         return withFaces({okButton("Command1", 7440, 3720), speakerLabel(960, 3840), firstLine(960, 4320, 6975),
                           secondLine(960, 4800, 6975), leftSlot(1320, 840), rightSlot(5640, 840)});
     }
+
+private:
+    scene::Portrait visitor;
+    scene::Backdrop room;
 };
 
-TEST(ScenePlayer, AnImageTheScriptNamesButTheStageLacksIsReportedByName)
+TEST(ScenePlayer, APictureTheScriptNamesButTheStageLacksIsReportedWithTheScreen)
 {
     test::Driver d{1, false};
-    auto& s = d.game().add<Misnamed>(d.run());
+    auto& s = d.game().add<Unplaced>(d.run());
     d.game().show(s);
     test::WarningLog log;
     d.click("Command1");
     EXPECT_EQ(s.step, 1) << "the step plays on";
-    EXPECT_EQ(log.warnings.filter("Image99").size(), 1) << log.warnings.join('\n').toStdString();
-    EXPECT_EQ(log.warnings.filter("Image98").size(), 1) << log.warnings.join('\n').toStdString();
+    EXPECT_EQ(log.warnings.filter("talk: the script names a picture").size(), 2)
+        << log.warnings.join('\n').toStdString();
     EXPECT_FALSE(d.visible("Image2")) << "nothing else changes";
 }
 
