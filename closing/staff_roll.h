@@ -17,10 +17,6 @@ public:
     StaffRoll(rt::Game& g, Run& run) : GameScreen(g, run, ScreenId::StaffRoll) {}
     Form form() const override;
 
-    // Ticks so far. It stops at its largest value instead of wrapping, so the certificate stays however
-    // long it is left on screen.
-    qint16 slide = 0;
-
 protected:
     rt::Layout layout() override;
     void onLoad() override;
@@ -31,6 +27,10 @@ private:
     rt::Button* endButton{};
     rt::Timer* slideTimer{};
     std::array<rt::Image*, 5> slides{}; // in the order shown; the last is the certificate
+
+    // Ticks so far. It stops at its largest value instead of wrapping, so the certificate stays however
+    // long it is left on screen.
+    qint16 slide = 0;
 };
 
 } // namespace game

@@ -15,8 +15,6 @@ public:
     Prologue(rt::Game& g, Run& run) : GameScreen(g, run, ScreenId::Prologue) {}
     Form form() const override;
 
-    int step = 0; // OK clicks so far
-
 protected:
     rt::Layout layout() override;
 
@@ -25,6 +23,8 @@ private:
 
     rt::Button* okButton{};
     std::array<rt::Label*, 5> lines{}; // top to bottom; the first shows from the start
+
+    int step = 0; // OK clicks so far
 };
 
 } // namespace game

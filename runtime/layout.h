@@ -143,6 +143,12 @@ inline Ctl image(std::vector<Image*>& arr, const QString& name, int index, const
     return detail::row(Ctl::Kind::Image, name, index, picture, l, t, w, h, detail::bindTo(arr, index));
 }
 
+// A member of a control array bound to a member of its own: an array of one, say.
+inline Ctl image(Image*& slot, const QString& name, int index, const QString& picture, int l, int t, int w, int h)
+{
+    return detail::row(Ctl::Kind::Image, name, index, picture, l, t, w, h, detail::bindTo(slot));
+}
+
 inline Ctl button(Button*& slot, const QString& name, const QString& caption, int l, int t, int w, int h)
 {
     return detail::row(Ctl::Kind::Button, name, -1, caption, l, t, w, h, detail::bindTo(slot));

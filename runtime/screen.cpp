@@ -32,13 +32,13 @@ protected:
     void keyPressEvent(QKeyEvent* e) override
     {
         e->accept();
-        screen_->keyEvent(e->key(), int(e->modifiers()), true);
+        screen_->keyEvent(Qt::Key(e->key()), e->modifiers(), true);
     }
     void keyReleaseEvent(QKeyEvent* e) override
     {
         e->accept();
         if (!e->isAutoRepeat()) // a held key repeats its key down only
-            screen_->keyEvent(e->key(), int(e->modifiers()), false);
+            screen_->keyEvent(Qt::Key(e->key()), e->modifiers(), false);
     }
     void closeEvent(QCloseEvent* e) override
     {
@@ -49,31 +49,6 @@ protected:
 private:
     Screen* screen_;
 };
-
-int keyCode(int qtKey)
-{
-    switch (qtKey) {
-    case Qt::Key_Left: return KeyLeft;
-    case Qt::Key_Up: return KeyUp;
-    case Qt::Key_Right: return KeyRight;
-    case Qt::Key_Down: return KeyDown;
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab: return 9;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Shift: return 16;
-    case Qt::Key_Control: return 17;
-    case Qt::Key_Alt: return 18;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Space: return 32;
-    default: break;
-    }
-    if ((qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) || (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z))
-        return qtKey;
-    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12)
-        return 112 + (qtKey - Qt::Key_F1);
-    return 255 + (qtKey & 0xffff); // any other key: never an arrow
-}
 
 Screen::Screen(Game& game, QString name, QString title) : game_(game), name_(std::move(name)), title_(std::move(title))
 {
@@ -319,23 +294,15 @@ void Screen::press(Control& choice)
         dispatch([im] { im->click_(im->index_); });
 }
 
-void Screen::keyEvent(int qtKey, int modifiers, bool down)
+void Screen::keyEvent(Qt::Key key, Qt::KeyboardModifiers modifiers, bool down)
 {
     if (buttonHasFocus())
         return; // keys reach the screen only while no button holds the focus
-    int shift = 0;
-    if (modifiers & Qt::ShiftModifier)
-        shift |= 1;
-    if (modifiers & Qt::ControlModifier)
-        shift |= 2;
-    if (modifiers & Qt::AltModifier)
-        shift |= 4;
-    const int code = keyCode(qtKey);
     dispatch([&] {
         if (down)
-            onKeyDown(code, shift);
+            onKeyDown(key, modifiers);
         else
-            onKeyUp(code, shift);
+            onKeyUp(key, modifiers);
     });
 }
 

@@ -22,12 +22,6 @@ class FocusStops;
 class Game;
 class Random;
 
-// Arrow keys as the game knows them.
-enum Key { KeyLeft = 37, KeyUp = 38, KeyRight = 39, KeyDown = 40 };
-
-// Turns a Qt key into the game's key code (arrows 37-40, letters and digits their ASCII codes).
-int keyCode(int qtKey);
-
 // One screen of the game: a window built from its layout table while loaded. The object itself lives for
 // the whole run, so its members outlive the window.
 class Screen {
@@ -59,8 +53,8 @@ public:
 protected:
     virtual Layout layout() = 0;
     virtual void onLoad() {}
-    virtual void onKeyDown(int /*keyCode*/, int /*shift*/) {}
-    virtual void onKeyUp(int /*keyCode*/, int /*shift*/) {}
+    virtual void onKeyDown(Qt::Key /*key*/, Qt::KeyboardModifiers /*modifiers*/) {}
+    virtual void onKeyUp(Qt::Key /*key*/, Qt::KeyboardModifiers /*modifiers*/) {}
 
     // What handlers use.
     void endGame() const;
@@ -83,7 +77,7 @@ private:
     void destroy();
     // Runs a handler of this screen unless the screen has gone or the game has ended.
     void dispatch(const std::function<void()>& handler);
-    void keyEvent(int qtKey, int modifiers, bool down);
+    void keyEvent(Qt::Key key, Qt::KeyboardModifiers modifiers, bool down);
     void closedByUser();
     void focusFirstButton();
     bool buttonHasFocus() const;

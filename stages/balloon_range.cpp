@@ -20,7 +20,6 @@ constexpr int kRise = 350;      // per tick
 constexpr int kBalloons = 20;
 constexpr int kShots = 30;
 constexpr int kPass = 15;
-constexpr int kFailed = 1, kPassed = 2;
 
 const char* const kHelp =
     "\u3000\u3000\u3000 \u3000操作\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000"
@@ -81,9 +80,9 @@ void BalloonRange::onLoad()
 }
 
 // Ending the test does not cut short the handler that ends it.
-void BalloonRange::endTest(int outcome, const QString& caption)
+void BalloonRange::endTest(Outcome result, const QString& caption)
 {
-    phase = outcome;
+    outcome = result;
     startButton->setCaption(caption);
     startButton->setVisible(true);
     riseTimer->setEnabled(false);
@@ -104,25 +103,24 @@ void BalloonRange::lowerLane()
 // スタート starts the balloons; once the test is over the same button leads on to the result.
 void BalloonRange::onStartClicked()
 {
-    switch (phase) {
-    case 0:
+    switch (outcome) {
+    case Outcome::Undecided:
         riseTimer->setEnabled(true);
         startButton->setVisible(false);
         break;
-    case kFailed: show(ScreenId::ExamFailed); break;
-    case kPassed: show(ScreenId::ExamPassed); break;
-    default: break;
+    case Outcome::Failed: show(ScreenId::ExamFailed); break;
+    case Outcome::Passed: show(ScreenId::ExamPassed); break;
     }
 }
 
 void BalloonRange::onRiseTick()
 {
     if (remaining == 0)
-        endTest(kFailed, "終了");
-    if (respawn == 1) {
+        endTest(Outcome::Failed, "終了");
+    if (replacePopped) {
         lowerLane();
         drawBalloon();
-        respawn = 0;
+        replacePopped = false;
     }
     balloons[lane]->setPicture(balloonPictures[colour]->picture());
     bursts[lane]->setPicture(burstPictures[colour]->picture());
@@ -135,7 +133,7 @@ void BalloonRange::onRiseTick()
         remaining -= 1;
         balloonsLeft->setCaption(QString::number(remaining));
         if (remaining <= 0)
-            endTest(kFailed, "終了");
+            endTest(Outcome::Failed, "終了");
         lowerLane();
         drawBalloon();
     }
@@ -155,19 +153,19 @@ void BalloonRange::onBalloonClicked(int)
     poppedCount->setCaption(QString::number(popped));
     shotsLeft->setCaption(QString::number(shots));
     if (shots <= 0)
-        endTest(kFailed, "終了");
+        endTest(Outcome::Failed, "終了");
     if (popped >= kPass) // after the shots test: a 15th pop with the last shot passes
-        endTest(kPassed, "終了");
-    respawn = 1;
+        endTest(Outcome::Passed, "終了");
+    replacePopped = true;
 }
 
-// A miss, in every phase: before the start and after the end too.
+// A miss, at any time: before the start and after the end too.
 void BalloonRange::onMiss()
 {
     shots -= 1;
     shotsLeft->setCaption(QString::number(shots));
     if (shots <= 0)
-        endTest(kFailed, "弾切れ");
+        endTest(Outcome::Failed, "弾切れ");
 }
 
 } // namespace game

@@ -16,13 +16,14 @@ public:
     BalloonRange(rt::Game& g, Run& run) : GameScreen(g, run, ScreenId::BalloonRange) {}
     Form form() const override;
 
-    int lane = 0;      // lane of the current balloon, 0-5
-    int colour = 0;    // colour of the current balloon, 0-4
-    int respawn = 0;   // 1: the next tick replaces the popped balloon
-    int remaining = 0; // balloons neither popped nor escaped
-    int popped = 0;
-    int phase = 0; // 0 test not over, 1 failed, 2 passed
-    int shots = 0; // shots left; misses after the end keep counting down
+    enum class Outcome { Undecided, Failed, Passed };
+    // What the range holds beyond its captions, for tests and tools.
+    struct State {
+        int lane;   // of the balloon up or coming, 0-5
+        int colour; // of that balloon, 0-4
+        Outcome outcome;
+    };
+    State state() const { return {lane, colour, outcome}; }
 
 protected:
     rt::Layout layout() override;
@@ -33,7 +34,7 @@ private:
     void onMiss();
     void onBalloonClicked(int index);
     void onRiseTick();
-    void endTest(int outcome, const QString& caption);
+    void endTest(Outcome result, const QString& caption);
     void drawBalloon();
     void lowerLane();
 
@@ -45,6 +46,14 @@ private:
     std::vector<rt::Image*> balloons, bursts;               // by lane
     std::vector<rt::Image*> balloonPictures, burstPictures; // picture stores, by colour
     rt::Timer* riseTimer{};
+
+    int lane = 0;
+    int colour = 0;
+    bool replacePopped = false; // the next tick brings a fresh balloon up in place of the popped one
+    int remaining = 0;          // balloons neither popped nor escaped
+    int popped = 0;
+    Outcome outcome = Outcome::Undecided;
+    int shots = 0; // shots left; misses after the end keep counting down
 };
 
 } // namespace game

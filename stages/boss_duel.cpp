@@ -26,26 +26,30 @@ QString helpText()
         + ideographicSpaces(1) + "↑キー";
 }
 
-// The four prompts: the text, the key that answers it, and for a dodge where the room and the boss jump.
+// The four words, in the order of BossDuel::Word: the text, the key that answers it, and for a dodge where
+// the room and the boss jump.
 struct Prompt {
     const char* text;
-    int key;
+    Qt::Key key;
     int dx, dy;
 };
-constexpr int kShoot = 3;
 const std::array<Prompt, 4> kPrompts = {{
-    {"右だ！", KeyRight, -300, 0},
-    {"左だ！", KeyLeft, 300, 0},
-    {"下だ！", KeyDown, 0, 300},
-    {"撃て！", KeyUp, 0, 0},
+    {"右だ！", Qt::Key_Right, -300, 0},
+    {"左だ！", Qt::Key_Left, 300, 0},
+    {"下だ！", Qt::Key_Down, 0, 300},
+    {"撃て！", Qt::Key_Up, 0, 0},
 }};
+const Prompt& promptFor(BossDuel::Word w) { return kPrompts[std::size_t(w)]; }
 
 constexpr int kSteps = 11; // HP steps of either side
 
 // Where the room and the boss stand between dodges.
 constexpr int kRoomLeft = -600, kRoomTop = -600, kBossLeft = 3960, kBossTop = 1320;
 
-bool isArrow(int keyCode) { return keyCode >= KeyLeft && keyCode <= KeyDown; }
+bool isArrow(Qt::Key key)
+{
+    return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+}
 
 QString hpPicture(int k) { return QStringLiteral("duel/hp%1.gif").arg(k, 2, 10, QLatin1Char('0')); }
 
@@ -95,7 +99,7 @@ void BossDuel::onLoad()
     bossHp->setPicture(hpBarPictures[0]->picture());
     playerHp->setPicture(hpBarPictures[0]->picture());
     nameField->setCaption(run().playerName);
-    waiting = 0;
+    awaitingKey = false;
     bossDamage = 0;
     playerDamage = 0;
 }
@@ -109,25 +113,22 @@ void BossDuel::onStartClicked()
 
 void BossDuel::onBeatTick()
 {
-    if (waiting == 1) { // the word went by without a key
-        run().withDuel.hits += 1;
-        if (playerDamage < kSteps)
-            playerDamage += 1;
-        playerHp->setPicture(hpBarPictures[playerDamage]->picture());
-        waiting = 0;
+    if (awaitingKey) { // the word went by without a key
+        hurtPlayer();
+        awaitingKey = false;
     }
     room->move(kRoomLeft, kRoomTop);
-    boss[0]->move(kBossLeft, kBossTop);
-    if (showing == 0) {
-        word = random().draw(4);
-        wordShown->setCaption(QString::fromUtf8(kPrompts[word].text));
+    boss->move(kBossLeft, kBossTop);
+    if (!wordUp) {
+        word = Word(random().draw(int(kPrompts.size())));
+        wordShown->setCaption(QString::fromUtf8(promptFor(word).text));
         wordShown->setVisible(true);
-        waiting = 1;
-        showing = 1;
+        awaitingKey = true;
+        wordUp = true;
     } else {
         wordShown->setVisible(false);
         wordShown->setCaption(QString());
-        showing = 0;
+        wordUp = false;
     }
     if (playerDamage == kSteps) { // the loss goes before a win on the same tick
         beatTimer->setEnabled(false);
@@ -142,33 +143,42 @@ void BossDuel::onBeatTick()
 void BossDuel::dodge(int dx, int dy)
 {
     room->move(room->left() + dx, room->top() + dy);
-    boss[0]->move(boss[0]->left() + dx, boss[0]->top() + dy);
+    boss->move(boss->left() + dx, boss->top() + dy);
+}
+
+// A shot that counts: the boss's bar goes one step down, to empty at most.
+void BossDuel::hurtBoss()
+{
+    run().withDuel.kills += 1;
+    if (bossDamage < kSteps)
+        bossDamage += 1;
+    bossHp->setPicture(hpBarPictures[bossDamage]->picture());
+}
+
+// A wrong or missed answer: the player's bar likewise.
+void BossDuel::hurtPlayer()
+{
+    run().withDuel.hits += 1;
+    if (playerDamage < kSteps)
+        playerDamage += 1;
+    playerHp->setPicture(hpBarPictures[playerDamage]->picture());
 }
 
 // Every key while a word is shown is an answer; more than one per word all count.
-void BossDuel::onKeyDown(int keyCode, int)
+void BossDuel::onKeyDown(Qt::Key key, Qt::KeyboardModifiers)
 {
     if (!wordShown->visible())
         return;
-    const Prompt& p = kPrompts[word];
-    if (keyCode == p.key) {
-        if (word == kShoot) {
-            if (bossDamage < kSteps) {
-                bossDamage += 1;
-                bossHp->setPicture(hpBarPictures[bossDamage]->picture());
-            }
-            run().withDuel.kills += 1;
-        } else {
+    const Prompt& p = promptFor(word);
+    if (key == p.key) {
+        if (word == Word::Shoot)
+            hurtBoss();
+        else
             dodge(p.dx, p.dy);
-        }
-    } else if (isArrow(keyCode)) {
-        if (playerDamage < kSteps) {
-            playerDamage += 1;
-            playerHp->setPicture(hpBarPictures[playerDamage]->picture());
-        }
-        run().withDuel.hits += 1;
+    } else if (isArrow(key)) {
+        hurtPlayer();
     }
-    waiting = 0;
+    awaitingKey = false;
 }
 
 } // namespace game

@@ -16,21 +16,28 @@ public:
     BossDuel(rt::Game& g, Run& run) : GameScreen(g, run, ScreenId::BossDuel) {}
     Form form() const override;
 
-    int word = 0;         // the word shown: 0 right, 1 left, 2 down, 3 shoot
-    int showing = 0;      // 1 from the tick that shows a word to the tick that hides it
-    int bossDamage = 0;   // the boss's damage steps, 0 to 11
-    int playerDamage = 0; // the player's damage steps, 0 to 11
-    int waiting = 0;      // 1 while the word shown has had no key
+    // The words the boss's moves are announced by, and the key that answers each.
+    enum class Word { Right, Left, Down, Shoot };
+
+    // What the duel holds beyond its pictures, for tests and tools.
+    struct State {
+        int bossDamage;   // the boss's damage steps, 0 to 11
+        int playerDamage; // the player's, 0 to 11
+        bool awaitingKey; // the word shown has had no key yet
+    };
+    State state() const { return {bossDamage, playerDamage, awaitingKey}; }
 
 protected:
     rt::Layout layout() override;
     void onLoad() override;
-    void onKeyDown(int keyCode, int shift) override;
+    void onKeyDown(Qt::Key key, Qt::KeyboardModifiers modifiers) override;
 
 private:
     void onStartClicked();
     void onBeatTick();
     void dodge(int dx, int dy);
+    void hurtBoss();
+    void hurtPlayer();
 
     rt::Button *startButton{}, *winButton{}, *lostButton{};
     rt::Label *help{}, *fallenNotice{};
@@ -39,10 +46,15 @@ private:
     rt::Image *bossHp{}, *playerHp{};
     std::vector<rt::Image*> hpBarPictures; // picture stores by damage step, below the client area
     // The room and the boss jump together on a dodge; the word shows in the bubble.
-    rt::Image *room{}, *bubble{};
-    std::vector<rt::Image*> boss; // a control array of one
+    rt::Image *room{}, *bubble{}, *boss{};
     rt::Label* wordShown{};
     rt::Timer* beatTimer{};
+
+    Word word = Word::Right;
+    bool wordUp = false; // from the beat that shows a word to the beat that hides it
+    int bossDamage = 0;
+    int playerDamage = 0;
+    bool awaitingKey = false;
 };
 
 } // namespace game

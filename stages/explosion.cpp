@@ -7,6 +7,15 @@ namespace game {
 
 using namespace rt;
 
+namespace {
+// The pan up to the town, the zoom out once its picture's top is below kZoomFrom, and the pan sideways
+// over the blast once the picture's bottom is above kBlastFrom; the story goes on once the blast's left
+// edge has come into the screen.
+constexpr int kPanUpDx = 10, kPanUpDy = 100;
+constexpr int kZoomFrom = -30, kZoomDx = 50, kZoomDy = -10, kZoomShrink = 50;
+constexpr int kBlastFrom = 6500, kPanDx = 50;
+} // namespace
+
 Screen::Form Explosion::form() const { return {QColor(0xf0, 0xf0, 0xf0), 3945, 2475, 8235, 6015}; }
 
 // clang-format off
@@ -14,43 +23,37 @@ Layout Explosion::layout()
 {
     return {
         timer(panTimer, "Timer1", 100, true).tick([this] { onPanTick(); }),
-        image(views, "Image1", 0, "explosion/town.jpg", -7080, -5400, 15360, 11520).stretched(),
-        image(views, "Image1", 1, "explosion/blast.jpg", -7080, -5400, 15360, 11520).stretched().hidden(),
+        image(town, "Image1", 0, "explosion/town.jpg", -7080, -5400, 15360, 11520).stretched(),
+        image(blast, "Image1", 1, "explosion/blast.jpg", -7080, -5400, 15360, 11520).stretched().hidden(),
     };
 }
 // clang-format on
 
-void Explosion::onLoad()
+void Explosion::onLoad() { setPace(kPanUpDx, kPanUpDy, 0, 0); }
+
+void Explosion::setPace(int moveX, int moveY, int shrinkX, int shrinkY)
 {
-    dx = 10;
-    dy = 100;
-    dw = 0;
-    dh = 0;
+    dx = moveX;
+    dy = moveY;
+    dw = shrinkX;
+    dh = shrinkY;
 }
 
 void Explosion::onPanTick()
 {
     // Both pictures take every move, so the switch from one to the other shows no jump.
-    for (Image* im : views) {
+    for (Image* im : {town, blast}) {
         im->move(im->left() + dx, im->top() + dy);
         im->resize(im->width() - dw, im->height() - dh);
     }
-    Image* town = views[0];
-    Image* blast = views[1];
-    if (town->top() > -30) { // the view has reached the town: zoom out
-        dx = 50;
-        dy = -10;
-        dw = 50;
-        dh = 50;
-        zooming = 1;
+    if (town->top() > kZoomFrom) { // the view has reached the town: zoom out
+        setPace(kZoomDx, kZoomDy, kZoomShrink, kZoomShrink);
+        zooming = true;
     }
-    if (zooming == 1 && town->top() + town->height() < 6500) { // zoomed out far enough: the blast, then pan
+    if (zooming && town->top() + town->height() < kBlastFrom) { // zoomed out far enough: the blast, then pan
         town->setVisible(false);
         blast->setVisible(true);
-        dx = 50;
-        dy = 0;
-        dw = 0;
-        dh = 0;
+        setPace(kPanDx, 0, 0, 0);
     }
     if (blast->left() > 0)
         show(ScreenId::Assessment); // unloads this screen

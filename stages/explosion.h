@@ -5,8 +5,6 @@
 
 #include "game/game_screen.h"
 
-#include <vector>
-
 namespace game {
 
 // The explosion: the town view pans up, zooms out, turns into the blast and pans sideways, then the
@@ -16,9 +14,12 @@ public:
     Explosion(rt::Game& g, Run& run) : GameScreen(g, run, ScreenId::Explosion) {}
     Form form() const override;
 
-    int dx = 0, dy = 0; // move per tick, both pictures
-    int dw = 0, dh = 0; // shrink per tick, both pictures
-    int zooming = 0;    // 1 once the zoom-out has begun; the screen is shown once a run, so the load keeps it
+    // The pictures' move and shrink per tick, and whether the zoom-out has begun, for tests and tools.
+    struct State {
+        int dx, dy, dw, dh;
+        bool zooming;
+    };
+    State state() const { return {dx, dy, dw, dh, zooming}; }
 
 protected:
     rt::Layout layout() override;
@@ -26,9 +27,14 @@ protected:
 
 private:
     void onPanTick();
+    void setPace(int moveX, int moveY, int shrinkX, int shrinkY);
 
     rt::Timer* panTimer{};
-    std::vector<rt::Image*> views; // 0: the town, 1: the blast (a control array)
+    rt::Image *town{}, *blast{}; // one control array, Image1(0) and Image1(1)
+
+    int dx = 0, dy = 0;   // move per tick, both pictures
+    int dw = 0, dh = 0;   // shrink per tick, both pictures
+    bool zooming = false; // the screen is shown once a run, so the load keeps it
 };
 
 } // namespace game

@@ -26,7 +26,12 @@ constexpr int kShotStep = 500;     // per tick, up for the player's shot and dow
 constexpr int kBulletStart = 960;  // an enemy bullet's top when fired
 constexpr int kParked = 2000;      // where a spent bullet waits
 constexpr int kFieldBottom = 7080; // an enemy bullet below this has left the field
+// The allies' support: enemies taken per support tick, more once the army and then the air attack join
+// in, below these counts of enemies left.
+constexpr int kAlliesRate = 1, kArmyRate = 2, kAirRate = 3;
 constexpr int kArmyBelow = 280, kArmyAfterKillBelow = 270, kAirBelow = 200;
+// The enemy gives up when this many or fewer are left: drawn from 3 to 32 at every load.
+constexpr int kSurrenderFewest = 3, kSurrenderChoices = 30;
 
 const char* const kBriefing[] = {
     "さあ、着いたぞ。", "じきに戦闘が始まる。", "配置につけ！", "・・・・・・", "来たぞ！",
@@ -97,24 +102,24 @@ void FieldBattle::onLoad()
     run().arriveAt(id());
     random().reseed();
     lane = random().draw(kLanes);
-    surrender = random().draw(30) + 3;
+    surrender = random().draw(kSurrenderChoices) + kSurrenderFewest;
     shot->setPicture(bulletPicture->picture());
     remain = kForce;
     life = kLife;
     enemiesLeft->setCaption(QString::number(remain));
     hitPoints->setCaption(QString::number(life));
     nameField->setCaption(run().playerName);
-    rate = 1;
-    step = 0;
+    rate = kAlliesRate;
+    briefingStep = 0;
     briefingLine->setCaption(kBriefing[0]);
 }
 
 void FieldBattle::onBriefingClicked()
 {
-    step += 1;
-    if (step >= 1 && step <= 4) {
-        briefingLine->setCaption(kBriefing[step]);
-    } else if (step == 5) {
+    briefingStep += 1;
+    if (briefingStep >= 1 && briefingStep <= 4) {
+        briefingLine->setCaption(kBriefing[briefingStep]);
+    } else if (briefingStep == 5) {
         partnerPortrait->setVisible(false);
         portraitCard->setVisible(false);
         briefingButton->setVisible(false); // from now on the keys reach the screen
@@ -134,14 +139,14 @@ void FieldBattle::onStartClicked()
 }
 
 // The gun has no bounds; one bullet only, so a shot while it flies starts it again from the gun.
-void FieldBattle::onKeyDown(int keyCode, int)
+void FieldBattle::onKeyDown(Qt::Key key, Qt::KeyboardModifiers)
 {
-    switch (keyCode) {
-    case KeyLeft: gun->setLeft(gun->left() - kGunStep); break;
-    case KeyRight: gun->setLeft(gun->left() + kGunStep); break;
-    case KeyUp:
+    switch (key) {
+    case Qt::Key_Left: gun->setLeft(gun->left() - kGunStep); break;
+    case Qt::Key_Right: gun->setLeft(gun->left() + kGunStep); break;
+    case Qt::Key_Up:
         shot->move(gun->left() + kMuzzle, kGunTop);
-        flying = 1;
+        shotFlying = true;
         break;
     default: break;
     }
@@ -150,14 +155,14 @@ void FieldBattle::onKeyDown(int keyCode, int)
 // Enemy cycle: four seconds out, firing one bullet as he shows, then four seconds away.
 void FieldBattle::onEnemyTick()
 {
-    if (showing == 0) {
+    if (!enemyOut) {
         enemies[lane]->setVisible(true);
-        showing = 1;
-        falling = 1;
+        enemyOut = true;
+        bulletFalling = true;
         enemyBullets[lane]->move(kLaneLeft[lane], kBulletStart);
     } else {
         enemies[lane]->setVisible(false);
-        showing = 0;
+        enemyOut = false;
         lane = random().draw(kLanes);
     }
 }
@@ -165,14 +170,14 @@ void FieldBattle::onEnemyTick()
 // The player's bullet, and the surrender test.
 void FieldBattle::onShotTick()
 {
-    if (flying == 1) {
+    if (shotFlying) {
         shot->setVisible(true);
         shot->setTop(shot->top() - kShotStep);
     }
     if (shot->top() < 0) {
         shot->setVisible(false);
         shot->setTop(kParked);
-        flying = 0;
+        shotFlying = false;
     }
     Image* e = enemies[lane];
     // The whole shot must lie strictly within the enemy's width, anywhere above his bottom edge.
@@ -180,17 +185,17 @@ void FieldBattle::onShotTick()
         && e->left() + e->width() > shot->left() + shot->width()) {
         e->setVisible(false);
         downedFigures[lane]->setVisible(true);
-        downed = 1;
+        downedShowing = true;
         shot->setVisible(false);
         shot->setTop(kParked);
-        flying = 0;
+        shotFlying = false;
         remain -= 1;
         enemiesLeft->setCaption(QString::number(remain));
         run().fieldBattle.kills += 1;
         if (remain < kArmyAfterKillBelow)
-            army = 1;
+            armyDue = true;
         if (remain < kAirBelow)
-            air = 1;
+            airDue = true;
     }
     if (remain <= surrender)
         surrendered();
@@ -200,7 +205,7 @@ void FieldBattle::onShotTick()
 void FieldBattle::onBulletTick()
 {
     Image* b = enemyBullets[lane];
-    if (falling == 1) {
+    if (bulletFalling) {
         b->setPicture(bulletPicture->picture());
         b->setVisible(true);
         b->setTop(b->top() + kShotStep);
@@ -208,7 +213,7 @@ void FieldBattle::onBulletTick()
     if (b->top() > kFieldBottom) {
         b->setVisible(false);
         b->setTop(kParked);
-        falling = 0;
+        bulletFalling = false;
     }
     // A hit needs the whole bullet strictly within the gun's width, at the gun's row.
     if (b->top() + b->height() > kGunTop && b->left() > gun->left()
@@ -217,7 +222,7 @@ void FieldBattle::onBulletTick()
         life -= 1;
         hitPoints->setCaption(QString::number(life));
         b->setTop(kParked);
-        falling = 0;
+        bulletFalling = false;
         run().fieldBattle.hits += 1;
     }
     if (life <= 0)
@@ -227,38 +232,38 @@ void FieldBattle::onBulletTick()
 // Downed figures: the first kill of a run blinks on once; later ones go at the next tick.
 void FieldBattle::onDownedTick()
 {
-    if (downed != 1)
+    if (!downedShowing)
         return;
-    if (blink == 0) {
+    if (!blinked) {
         downedFigures[lane]->setVisible(true);
-        blink = 1;
+        blinked = true;
     } else {
         downedFigures[lane]->setVisible(false);
-        downed = 0;
+        downedShowing = false;
     }
 }
 
 // The allies' support: one enemy a second, two once the army joins in, three with the air attack.
 void FieldBattle::onAlliesTick()
 {
-    if (army == 1) {
+    if (armyDue) {
         armyNotice->setCaption("国衛軍の攻撃が始まった");
         armyNotice->setVisible(true);
-        rate = 2;
-        army = 0;
+        rate = kArmyRate;
+        armyDue = false;
         if (airNotice->visible())
-            air = 1;
+            airDue = true;
     }
-    if (air == 1) {
+    if (airDue) {
         airNotice->setCaption("空からの攻撃が始まった");
         airNotice->setVisible(true);
-        rate = 3;
-        air = 0;
+        rate = kAirRate;
+        airDue = false;
     }
     remain -= rate;
     enemiesLeft->setCaption(QString::number(remain));
     if (remain < kArmyBelow)
-        army = 1;
+        armyDue = true;
 }
 
 void FieldBattle::stopTimers()

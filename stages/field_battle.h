@@ -16,25 +16,27 @@ public:
     FieldBattle(rt::Game& g, Run& run) : GameScreen(g, run, ScreenId::FieldBattle) {}
     Form form() const override;
 
-    int step = 0;      // clicks on the briefing button
-    int lane = 0;      // lane of the current enemy, 0-5
-    int surrender = 0; // the enemy gives up when remain is at or below it, 3-32
-    int remain = 0;    // enemies left
-    int life = 0;      // the player's hit points
-    int rate = 0;      // enemies the allies remove per support tick
-    // Flags the load leaves alone: a visit after a Continue starts with the values of the last one.
-    int showing = 0; // the current enemy's window is open
-    int falling = 0; // the enemy's bullet falls
-    int flying = 0;  // the player's bullet flies
-    int downed = 0;  // a downed figure waits to be hidden
-    int blink = 0;   // display phase of downed figures; never set back
-    int army = 0;    // the army's attack is announced (or kept going) at the next support tick
-    int air = 0;     // the air attack likewise
+    // What the battle holds beyond its captions and pictures, for tests and tools.
+    struct State {
+        int lane;           // of the current enemy, 0-5
+        int surrender;      // the enemy gives up when as few are left, 3-32
+        int rate;           // enemies the allies remove per support tick
+        bool enemyOut;      // the current enemy's window is open
+        bool bulletFalling; // his bullet falls
+        bool shotFlying;    // the player's bullet flies
+        bool downedShowing; // a downed figure waits to be hidden
+        bool armyDue;       // the army's attack is announced (or kept going) at the next support tick
+        bool airDue;        // the air attack likewise
+    };
+    State state() const
+    {
+        return {lane, surrender, rate, enemyOut, bulletFalling, shotFlying, downedShowing, armyDue, airDue};
+    }
 
 protected:
     rt::Layout layout() override;
     void onLoad() override;
-    void onKeyDown(int keyCode, int shift) override;
+    void onKeyDown(Qt::Key key, Qt::KeyboardModifiers modifiers) override;
 
 private:
     void onBriefingClicked();
@@ -63,6 +65,21 @@ private:
     rt::Image* bulletPicture{}; // picture store for the enemies' bullets, outside the field
     std::vector<rt::Image*> enemies, enemyBullets, downedFigures; // by lane
     rt::Timer *enemyTimer{}, *shotTimer{}, *bulletTimer{}, *downedTimer{}, *alliesTimer{};
+
+    int briefingStep = 0; // clicks on the briefing button
+    int lane = 0;
+    int surrender = 0;
+    int remain = 0; // enemies left
+    int life = 0;   // the player's hit points
+    int rate = 0;
+    // What the load leaves alone: a visit after a Continue starts with the values of the last one.
+    bool enemyOut = false;
+    bool bulletFalling = false;
+    bool shotFlying = false;
+    bool downedShowing = false;
+    bool blinked = false; // the first downed figure has blinked on; never set back
+    bool armyDue = false;
+    bool airDue = false;
 };
 
 } // namespace game

@@ -39,6 +39,18 @@ constexpr int kBulletFall = 500, kHitLine = 6000, kDodgeLine = 3000;
 
 constexpr int kLives = 10;
 
+// The kills needed to win: drawn from 15 to 24 at every load.
+constexpr int kTargetFewest = 15, kTargetChoices = 10;
+
+// Leg 0: the enemy climbs the rise of the path by this much a tick (his bullet with him, also while it
+// falls), fires once he is right of kRiseFireLine, and steps onto leg 1 once the middle cover hides his
+// feet.
+constexpr int kRiseDx = 20, kRiseDy = -300, kRiseFireLine = 3480, kOntoFirstLegDx = 75;
+// At each turn he steps back from the cover he reached.
+constexpr int kTurnDx = 50, kTurnDy = 10;
+// The last leg: he stands in the open and fires every kFireEvery ticks.
+constexpr int kLastLeg = 10, kFireEvery = 4;
+
 // One leg of the weave between the covers: a move and a growth per tick, a fire test on the enemy's Left,
 // and the turn at the side he heads for.
 enum class Fire { None, LeftAbove, LeftBelow };
@@ -108,7 +120,7 @@ Layout Gunfight::layout()
 void Gunfight::onLoad()
 {
     run().arriveAt(id());
-    step = 0;
+    talkStep = 0;
     enemy->setPicture(enemyPicture->picture());
     leg = 0;
     life = kLives;
@@ -117,7 +129,7 @@ void Gunfight::onLoad()
     killCount->setCaption(QString::number(kills));
     nameField->setCaption(run().playerName);
     random().reseed();
-    target = random().draw(10) + 15;
+    target = random().draw(kTargetChoices) + kTargetFewest;
     talkLine->setCaption(kFirstLine);
 }
 
@@ -134,8 +146,8 @@ void Gunfight::setSpeaker(const QString& name, Image* portrait)
 
 void Gunfight::onTalkClicked()
 {
-    step += 1;
-    switch (step) {
+    talkStep += 1;
+    switch (talkStep) {
     case 1: talkLine->setCaption("目標はこの森の向こうだ。"); break;
     case 2: talkLine->setCaption("では、行くぞ。"); break;
     case 3:
@@ -199,7 +211,7 @@ void Gunfight::onRouteTick()
     for (int n = 1; n <= int(kLegs.size()); ++n)
         if (leg == n)
             routeLeg(n);
-    if (leg == 10)
+    if (leg == kLastLeg)
         routeEnd();
 }
 
@@ -207,35 +219,31 @@ void Gunfight::onRouteTick()
 void Gunfight::moveEnemy(int dx, int dy)
 {
     enemy->move(enemy->left() + dx, enemy->top() + dy);
-    if (falling != 1)
+    if (!bulletFalling)
         bullet->move(bullet->left() + dx, bullet->top() + dy);
 }
 
-void Gunfight::fire()
-{
-    if (falling != 1)
-        falling = 1;
-}
+void Gunfight::fire() { bulletFalling = true; }
 
 // Leg 0: up from behind the rise of the path.
 void Gunfight::routeStart()
 {
-    if (respawn == 1) {
+    if (enemyDown) {
         enemy->move(kEnemyLeft, kEnemyTop);
         enemy->resize(kEnemyWidth, kEnemyHeight);
         enemy->setPicture(enemyPicture->picture());
         leftCover->setVisible(true);
         rightCover->setVisible(true);
         middleCover->setVisible(true);
-        respawn = 0;
+        enemyDown = false;
     }
     enemy->setVisible(true);
-    enemy->move(enemy->left() + 20, enemy->top() - 300);
-    bullet->move(bullet->left() + 20, bullet->top() - 300); // also while it falls
-    if (enemy->left() > 3480)
+    enemy->move(enemy->left() + kRiseDx, enemy->top() + kRiseDy);
+    bullet->move(bullet->left() + kRiseDx, bullet->top() + kRiseDy); // also while it falls
+    if (enemy->left() > kRiseFireLine)
         fire();
     if (middleCover->top() > enemy->top() + enemy->height()) {
-        moveEnemy(75, 0);
+        moveEnemy(kOntoFirstLegDx, 0);
         leg = 1;
     }
 }
@@ -256,11 +264,11 @@ void Gunfight::routeLeg(int n)
     if (l.turn == Side::Right) {
         if (enemy->left() > rightCover->left()) {
             middleCover->setVisible(false);
-            moveEnemy(-50, 10);
+            moveEnemy(-kTurnDx, kTurnDy);
             leg += 1;
         }
     } else if (leftCover->left() + leftCover->width() > enemy->left() + enemy->width()) {
-        moveEnemy(50, 10);
+        moveEnemy(kTurnDx, kTurnDy);
         leg += 1;
     }
 }
@@ -270,19 +278,19 @@ void Gunfight::routeEnd()
 {
     if (reload == 0)
         fire();
-    reload = (reload + 1) % 4;
+    reload = (reload + 1) % kFireEvery;
 }
 
 // --- The bullet
 
 void Gunfight::onBulletTick()
 {
-    if (falling != 1)
+    if (!bulletFalling)
         return;
     bullet->setVisible(true);
     bullet->move(bullet->left(), bullet->top() + kBulletFall);
     if (bullet->top() > kHitLine) {
-        if (duck == 0) {
+        if (!ducked) {
             life -= 1;
             hitPoints->setCaption(QString::number(life));
             run().withGunfight.hits += 1;
@@ -292,7 +300,7 @@ void Gunfight::onBulletTick()
         endShot();
         return;
     }
-    if (duck == 1 && bullet->top() >= kDodgeLine)
+    if (ducked && bullet->top() >= kDodgeLine)
         endShot();
 }
 
@@ -300,7 +308,7 @@ void Gunfight::endShot()
 {
     bullet->move(enemy->left(), enemy->top());
     bullet->setVisible(false);
-    falling = 0;
+    bulletFalling = false;
 }
 
 // --- The player
@@ -308,7 +316,7 @@ void Gunfight::endShot()
 void Gunfight::onEnemyClicked()
 {
     // A downed enemy stays on show until the next route tick; a second shot at him counts nothing.
-    if (!routeTimer->enabled() || respawn == 1)
+    if (!routeTimer->enabled() || enemyDown)
         return;
     enemy->setPicture(hitEnemyPicture->picture());
     kills += 1;
@@ -316,22 +324,23 @@ void Gunfight::onEnemyClicked()
     run().withGunfight.kills += 1;
     if (kills >= target)
         win();
-    respawn = 1;
+    enemyDown = true;
     leg = 0;
 }
 
-void Gunfight::onKeyDown(int keyCode, int)
+void Gunfight::onKeyDown(Qt::Key key, Qt::KeyboardModifiers)
 {
-    if (keyCode != KeyDown)
+    if (key != Qt::Key_Down)
         return;
     rock->move(kRockLeft, kRockUp);
-    duck = 1;
+    ducked = true;
 }
 
-void Gunfight::onKeyUp(int, int)
+// Any key let go stands the player up again.
+void Gunfight::onKeyUp(Qt::Key, Qt::KeyboardModifiers)
 {
     rock->move(kRockLeft, kRockDown);
-    duck = 0;
+    ducked = false;
 }
 
 void Gunfight::win()

@@ -16,21 +16,21 @@ public:
     Gunfight(rt::Game& g, Run& run) : GameScreen(g, run, ScreenId::Gunfight) {}
     Form form() const override;
 
-    int target = 0;  // kills needed to win, 15 to 24; never shown
-    int leg = 0;     // leg of the route the current enemy is on, 0 to 10
-    int respawn = 0; // 1 after a kill: the next route tick brings a fresh enemy
-    int reload = 0;  // rhythm of the enemy's fire in leg 10, 0 to 3
-    int duck = 0;    // 1 while the player ducks behind the rock
-    int step = 0;    // step of the intro talk
-    int falling = 0; // 1 while the enemy's bullet falls toward the player
-    int life = 0;    // the player's hit points
-    int kills = 0;   // enemies shot in this visit
+    // What the gunfight holds beyond its captions and pictures, for tests and tools.
+    struct State {
+        int target;         // kills needed to win, 15 to 24; never shown
+        int leg;            // leg of the route the current enemy is on, 0 to 10
+        int talkStep;       // step of the talk before (and after) the fight
+        bool bulletFalling; // the enemy's bullet falls toward the player
+        bool enemyDown;     // the current enemy is shot: the next route tick brings a fresh one
+    };
+    State state() const { return {target, leg, talkStep, bulletFalling, enemyDown}; }
 
 protected:
     rt::Layout layout() override;
     void onLoad() override;
-    void onKeyDown(int keyCode, int shift) override;
-    void onKeyUp(int keyCode, int shift) override;
+    void onKeyDown(Qt::Key key, Qt::KeyboardModifiers modifiers) override;
+    void onKeyUp(Qt::Key key, Qt::KeyboardModifiers modifiers) override;
 
 private:
     void onTalkClicked();
@@ -60,6 +60,16 @@ private:
     rt::Image *forest{}, *leftCover{}, *rightCover{}, *middleCover{}, *enemy{}, *bullet{}, *rock{};
     rt::Image *enemyPicture{}, *hitEnemyPicture{}; // picture stores, below the client area
     rt::Timer *routeTimer{}, *bulletTimer{};
+
+    int target = 0;
+    int leg = 0;
+    bool enemyDown = false;
+    int reload = 0; // rhythm of the enemy's fire in the last leg, 0 to 3
+    bool ducked = false;
+    int talkStep = 0;
+    bool bulletFalling = false;
+    int life = 0;  // the player's hit points
+    int kills = 0; // enemies shot in this visit
 };
 
 } // namespace game

@@ -15,6 +15,7 @@
 namespace {
 
 using game::Checkpoint;
+using Outcome = game::BalloonRange::Outcome;
 
 constexpr int kLaneLeft[] = {720, 2400, 4080, 5640, 7200, 8520};
 constexpr int kBeamBottom = 480 + 1260;
@@ -74,9 +75,10 @@ struct Range : ::testing::Test {
     void letEscape(int n = 1) { EXPECT_EQ(d.tick("Timer1", 17 * n), 17 * n); }
     void start() { d.click("Command1"); }
     int shown(const char* label) { return d.caption(label).toInt(); }
-    void expectEnded(int phase, const char* caption)
+    Outcome outcome() { return g.state().outcome; }
+    void expectEnded(Outcome outcome, const char* caption)
     {
-        EXPECT_EQ(g.phase, phase);
+        EXPECT_EQ(g.state().outcome, outcome);
         EXPECT_TRUE(d.visible("Command1"));
         EXPECT_EQ(d.caption("Command1"), caption);
         EXPECT_FALSE(d.timer("Timer1")->enabled());
@@ -92,8 +94,8 @@ TEST_F(Range, LoadResetsTheCheckpointAndCountersAndWaitsForTheStart)
     d.game().show(g);
     EXPECT_EQ(d.loadedNames(), QStringList{"game"}) << "the briefing is gone";
     EXPECT_EQ(d.run().checkpoint, Checkpoint::Exam);
-    EXPECT_EQ(g.lane, 4);
-    EXPECT_EQ(g.colour, 2);
+    EXPECT_EQ(g.state().lane, 4);
+    EXPECT_EQ(g.state().colour, 2);
     EXPECT_EQ(d.caption("Label2"), "<i>山田</i>");
     EXPECT_EQ(static_cast<QLabel*>(d.label("Label2")->widget())->textFormat(), Qt::PlainText);
     EXPECT_EQ(d.caption("Label4"), "20");
@@ -130,7 +132,7 @@ TEST_F(Range, ABalloonRisesFromBehindTheFloorAndEscapesOnItsSeventeenthTick)
     EXPECT_EQ(up(), -1);
     EXPECT_EQ(topOf(2), 5880) << "back at the start height";
     EXPECT_EQ(d.caption("Label4"), "19");
-    EXPECT_EQ(g.lane, 5);
+    EXPECT_EQ(g.state().lane, 5);
     d.tick("Timer1");
     EXPECT_EQ(up(), 5) << "the next balloon shows at the next tick";
     EXPECT_EQ(topOf(5), 5530);
@@ -147,7 +149,7 @@ TEST_F(Range, StripsLieInFrontOfTheBalloonsSoACoveredPartTakesNoClick)
     EXPECT_EQ(d.controlAt(720 + 292, 6200), "Image4");
     d.clickAt(720 + 292, 6200);
     EXPECT_EQ(shown("Label8"), 30) << "neither a hit nor a miss";
-    EXPECT_EQ(g.popped, 0);
+    EXPECT_EQ(shown("Label6"), 0);
     EXPECT_EQ(up(), 0);
 
     d.tick("Timer1", 12); // top 1330: the string hangs below the beam, the balloon is behind it
@@ -159,7 +161,7 @@ TEST_F(Range, StripsLieInFrontOfTheBalloonsSoACoveredPartTakesNoClick)
     EXPECT_EQ(d.controlAt(720 + 292, 600), "Image3");
     EXPECT_EQ(d.controlAt(720 + 292, 200), "Image2");
     d.clickAt(720 + 292, 2500);
-    EXPECT_EQ(g.popped, 1);
+    EXPECT_EQ(shown("Label6"), 1);
     EXPECT_EQ(shown("Label8"), 29);
 }
 
@@ -197,7 +199,7 @@ TEST_F(Range, APopLeavesTheBurstWhereTheBalloonWasUntilTheNextTickBringsTheNextO
 struct Ending {
     const char* name;
     std::function<void(Range&)> play;
-    int phase;
+    Outcome outcome;
     const char* caption;
     int shots, popped, remaining;
     const char* next;
@@ -211,11 +213,10 @@ TEST_P(RangeEndings, EndAsTheRulesSayAndLeadToTheMatchingScene)
     const Ending& e = GetParam();
     load();
     e.play(*this);
-    expectEnded(e.phase, e.caption);
+    expectEnded(e.outcome, e.caption);
     EXPECT_EQ(shown("Label8"), e.shots);
     EXPECT_EQ(shown("Label6"), e.popped);
     EXPECT_EQ(shown("Label4"), e.remaining);
-    EXPECT_EQ((std::tuple{g.shots, g.popped, g.remaining}), (std::tuple{e.shots, e.popped, e.remaining}));
     d.click("Command1");
     EXPECT_EQ(d.currentName(), e.next);
 }
@@ -226,100 +227,100 @@ const Ending kEndings[] = {
         r.miss(15);
         r.start();
         r.raiseAndPop(14);
-        EXPECT_EQ(r.g.phase, 0);
+        EXPECT_EQ(r.outcome(), Outcome::Undecided);
         r.raiseAndPop();
-    }, 2, "終了", 0, 15, 5, "talk2"},
+    }, Outcome::Passed, "終了", 0, 15, 5, "talk2"},
     Ending{"PassWithShotsToSpare", [](Range& r) {
         r.start();
         r.letEscape(2);
         r.raiseAndPop(15);
-    }, 2, "終了", 15, 15, 3, "talk2"},
+    }, Outcome::Passed, "終了", 15, 15, 3, "talk2"},
     Ending{"FailByShotsOnAPop", [](Range& r) {
         r.miss(16);
         r.start();
         r.raiseAndPop(14);
         EXPECT_EQ(r.up(), -1) << "no balloon is left standing";
-    }, 1, "終了", 0, 14, 6, "gaov2"},
+    }, Outcome::Failed, "終了", 0, 14, 6, "gaov2"},
     Ending{"FailByAMissWhileRunning", [](Range& r) {
         r.miss(20);
         r.start();
         r.raiseAndPop(9);
         r.d.tick("Timer1");
         r.miss();
-    }, 1, "弾切れ", 0, 9, 11, "gaov2"},
+    }, Outcome::Failed, "弾切れ", 0, 9, 11, "gaov2"},
     Ending{"FailByBalloonsInTheTwentiethEscape", [](Range& r) {
         r.start();
         r.raiseAndPop(5);
         r.letEscape(14);
-        EXPECT_EQ(r.g.phase, 0);
+        EXPECT_EQ(r.outcome(), Outcome::Undecided);
         r.d.tick("Timer1", 16);
-        EXPECT_EQ(r.g.phase, 0);
+        EXPECT_EQ(r.outcome(), Outcome::Undecided);
         r.d.tick("Timer1");
         EXPECT_EQ(r.up(), -1) << "no balloon is left on screen";
-    }, 1, "終了", 25, 5, 0, "gaov2"},
+    }, Outcome::Failed, "終了", 25, 5, 0, "gaov2"},
     Ending{"ThirtyMissesBeforeTheStart", [](Range& r) {
         r.miss(29);
         EXPECT_EQ(r.d.caption("Command1"), "スタート");
         r.miss();
-    }, 1, "弾切れ", 0, 0, 20, "gaov2"},
+    }, Outcome::Failed, "弾切れ", 0, 0, 20, "gaov2"},
     Ending{"MissesAfterAPassTurnItIntoAFail", [](Range& r) {
         r.start();
         r.raiseAndPop(15);
-        r.expectEnded(2, "終了");
+        r.expectEnded(Outcome::Passed, "終了");
         r.miss(14);
-        EXPECT_EQ(r.g.phase, 2);
+        EXPECT_EQ(r.outcome(), Outcome::Passed);
         r.miss();
-    }, 1, "弾切れ", 0, 15, 5, "gaov2"},
+    }, Outcome::Failed, "弾切れ", 0, 15, 5, "gaov2"},
     Ending{"TheBalloonLeftStandingAfterTheLastShotIsTheFifteenthPop", [](Range& r) {
         r.miss(15);
         r.start();
         r.raiseAndPop(14);
         r.d.tick("Timer1", 3);
         r.miss(); // the last shot: the balloon stays up, frozen
-        r.expectEnded(1, "弾切れ");
+        r.expectEnded(Outcome::Failed, "弾切れ");
         EXPECT_EQ(r.topOf(r.up()), 5880 - 3 * 350);
         EXPECT_EQ(r.d.tick("Timer1"), 0);
         r.pop();
-    }, 2, "終了", -1, 15, 5, "talk2"},
+    }, Outcome::Passed, "終了", -1, 15, 5, "talk2"},
     Ending{"TheBalloonLeftStandingAfterTheLastShotIsNotEnough", [](Range& r) {
         r.miss(20);
         r.start();
         r.raiseAndPop(9);
         r.d.tick("Timer1");
         r.miss();
-        r.expectEnded(1, "弾切れ");
+        r.expectEnded(Outcome::Failed, "弾切れ");
         r.pop();
         r.miss(2); // misses go on counting below zero
-    }, 1, "弾切れ", -3, 10, 10, "gaov2"},
+    }, Outcome::Failed, "弾切れ", -3, 10, 10, "gaov2"},
     // The 20th balloon popped: the next tick fails the exam and still raises one more balloon one step.
     Ending{"TwentiethPoppedThenTheStragglerMakesFifteen", [](Range& r) {
         r.start();
         r.letEscape(6);
         r.raiseAndPop(14);
-        EXPECT_EQ(r.g.phase, 0);
+        EXPECT_EQ(r.outcome(), Outcome::Undecided);
         r.d.tick("Timer1");
-        r.expectEnded(1, "終了");
+        r.expectEnded(Outcome::Failed, "終了");
         ASSERT_GE(r.up(), 0);
         EXPECT_EQ(r.topOf(r.up()), 5530) << "mostly behind the floor strip";
         EXPECT_EQ(r.d.tick("Timer1"), 0);
         r.pop();
-    }, 2, "終了", 15, 15, -1, "talk2"},
+    }, Outcome::Passed, "終了", 15, 15, -1, "talk2"},
     Ending{"TwentiethPoppedThenTheStragglerIsNotEnough", [](Range& r) {
         r.start();
         r.letEscape(10);
         r.raiseAndPop(10);
         r.d.tick("Timer1");
-        r.expectEnded(1, "終了");
+        r.expectEnded(Outcome::Failed, "終了");
         r.pop();
-    }, 1, "終了", 19, 11, -1, "gaov2"},
+    }, Outcome::Failed, "終了", 19, 11, -1, "gaov2"},
     Ending{"TwentiethPoppedWithTheLastShot", [](Range& r) {
         r.miss(17);
         r.start();
         r.letEscape(7);
         r.raiseAndPop(13);
-        r.expectEnded(1, "終了");
+        r.expectEnded(Outcome::Failed, "終了");
         EXPECT_EQ(r.up(), -1);
-    }, 1, "終了", 0, 13, 0, "gaov2"},
+    }, Outcome::Failed, "終了", 0, 13, 0, "gaov2"},
 };
 // clang-format on
 
@@ -341,10 +342,9 @@ TEST_F(Range, SidePanelCaptionsFitOnOneLine)
 TEST_F(Range, MissesGoOnCountingPastTheRangeOfA16BitInteger)
 {
     load();
-    g.shots = -32767;
-    miss(2);
+    miss(32799);
     EXPECT_EQ(d.caption("Label8"), "-32769");
-    expectEnded(1, "弾切れ");
+    expectEnded(Outcome::Failed, "弾切れ");
 }
 
 TEST_F(Range, AClickOnTheStartButtonWhileItIsUpDoesNotSpendAShot)

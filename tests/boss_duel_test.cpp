@@ -45,7 +45,7 @@ struct Duel : ::testing::Test {
     // The tick that shows the given word.
     void word(Word w)
     {
-        ASSERT_EQ(b.showing, 0);
+        ASSERT_FALSE(d.visible("Label1")) << "a word is up";
         d.random().script({int(w) / 4.0 + 0.01});
         d.tick("Timer1");
         ASSERT_EQ(d.caption("Label1"), kWords[w]);
@@ -53,7 +53,7 @@ struct Duel : ::testing::Test {
     }
     void pause()
     {
-        ASSERT_EQ(b.showing, 1);
+        ASSERT_TRUE(d.visible("Label1")) << "no word is up";
         d.tick("Timer1");
     }
     QString bar(const QString& name) { return d.image(name)->picture().name; }
@@ -101,7 +101,7 @@ TEST_F(Duel, KeysBeforeTheStartAndWhileTheBubbleIsEmptyDoNothing)
     d.click("Command1");
     EXPECT_FALSE(d.visible("Command1"));
     EXPECT_FALSE(d.visible("Label5"));
-    EXPECT_EQ(b.showing, 0);
+    EXPECT_FALSE(d.visible("Label1"));
 
     word(Shoot);
     pause();
@@ -110,14 +110,14 @@ TEST_F(Duel, KeysBeforeTheStartAndWhileTheBubbleIsEmptyDoNothing)
     const int hitsBefore = d.run().withDuel.hits;
     for (int key : {Qt::Key_Up, Qt::Key_Left, Qt::Key_Right, Qt::Key_Down, Qt::Key_Space})
         d.key(key);
-    EXPECT_EQ(b.bossDamage, 0);
-    EXPECT_EQ(b.playerDamage, 1) << "only the missed word counted";
+    EXPECT_EQ(b.state().bossDamage, 0);
+    EXPECT_EQ(b.state().playerDamage, 1) << "only the missed word counted";
     EXPECT_EQ(d.run().withDuel.hits, hitsBefore);
     EXPECT_EQ(d.run().withDuel.kills, 20);
     EXPECT_EQ(at("BKI"), QPoint(-600, -600));
     EXPECT_EQ(at("boss", 0), QPoint(3960, 1320));
     word(Left);
-    EXPECT_EQ(b.playerDamage, 1) << "a showing tick charges nothing";
+    EXPECT_EQ(b.state().playerDamage, 1) << "a showing tick charges nothing";
 }
 
 TEST_F(Duel, ElevenShotsWinOnThePauseAfterTheLastAndTheWinLeadsToTheEscape)
@@ -126,7 +126,7 @@ TEST_F(Duel, ElevenShotsWinOnThePauseAfterTheLastAndTheWinLeadsToTheEscape)
     for (int k = 1; k <= 11; ++k) {
         word(Shoot);
         d.key(Qt::Key_Up);
-        EXPECT_EQ(b.bossDamage, k);
+        EXPECT_EQ(b.state().bossDamage, k);
         EXPECT_EQ(bar("hp1"), hp(k));
         EXPECT_FALSE(d.visible("Command2"));
         pause();
@@ -150,7 +150,7 @@ TEST_F(Duel, ElevenMissedOrWrongAnswersLoseAndTheOkSetsTheCheckpointPastContinue
         if (k % 2) // a wrong arrow, else no key at all
             d.key(k % 4 == Left ? Qt::Key_Right : Qt::Key_Left);
         pause();
-        EXPECT_EQ(b.playerDamage, k);
+        EXPECT_EQ(b.state().playerDamage, k);
         EXPECT_EQ(bar("hp2"), hp(k));
     }
     EXPECT_EQ(d.run().withDuel.hits, 5 + 11);
@@ -227,8 +227,8 @@ TEST_F(Duel, BothBarsEmptiedBeforeTheSameTickLose)
         word(Shoot);
         d.key(Qt::Key_Up); // right, then wrong: both count
         d.key(Qt::Key_Down);
-        EXPECT_EQ(b.bossDamage, k);
-        EXPECT_EQ(b.playerDamage, k);
+        EXPECT_EQ(b.state().bossDamage, k);
+        EXPECT_EQ(b.state().playerDamage, k);
         pause();
     }
     EXPECT_TRUE(d.visible("Command3"));
@@ -242,16 +242,16 @@ TEST_F(Duel, EveryKeyDuringOneWordCountsAndTheBarsStopAtTheEmptyFrame)
     word(Shoot);
     for (int i = 0; i < 3; ++i)
         d.key(Qt::Key_Up);
-    EXPECT_EQ(b.bossDamage, 3);
+    EXPECT_EQ(b.state().bossDamage, 3);
     EXPECT_EQ(d.run().withDuel.kills, 23);
     EXPECT_EQ(bar("hp1"), hp(3));
     pause();
-    EXPECT_EQ(b.playerDamage, 0);
+    EXPECT_EQ(b.state().playerDamage, 0);
 
     word(Right);
     for (int i = 0; i < 13; ++i)
         d.key(Qt::Key_Up);
-    EXPECT_EQ(b.playerDamage, 11);
+    EXPECT_EQ(b.state().playerDamage, 11);
     EXPECT_EQ(bar("hp2"), hp(11));
     EXPECT_EQ(d.run().withDuel.hits, 5 + 13) << "the count goes on past the empty bar";
     EXPECT_TRUE(d.timer("Timer1")->enabled()) << "the duel ends on the next tick";
@@ -267,10 +267,10 @@ TEST_F(Duel, AnyOtherKeyAnswersTheWordAtNoCost)
     for (int key : {Qt::Key_Space, Qt::Key_A, Qt::Key_Return}) {
         word(Left);
         d.key(key);
-        EXPECT_EQ(b.waiting, 0);
+        EXPECT_FALSE(b.state().awaitingKey);
         pause();
     }
-    EXPECT_EQ(b.playerDamage, 0);
+    EXPECT_EQ(b.state().playerDamage, 0);
     EXPECT_EQ(d.run().withDuel.hits, 5);
     EXPECT_EQ(bar("hp2"), hp(0));
 }
@@ -296,13 +296,13 @@ TEST_F(Duel, ADodgeMovesTheRoomAndTheBossUntilTheNextTick)
             d.key(c.key);
         EXPECT_EQ(at("BKI"), c.room);
         EXPECT_EQ(at("boss", 0), c.boss);
-        EXPECT_EQ(b.playerDamage, 0);
-        EXPECT_EQ(b.bossDamage, 0);
+        EXPECT_EQ(b.state().playerDamage, 0);
+        EXPECT_EQ(b.state().bossDamage, 0);
         pause();
         EXPECT_EQ(at("BKI"), QPoint(-600, -600));
         EXPECT_EQ(at("boss", 0), QPoint(3960, 1320));
     }
-    EXPECT_EQ(b.playerDamage, 0) << "answered words charge nothing";
+    EXPECT_EQ(b.state().playerDamage, 0) << "answered words charge nothing";
 }
 
 } // namespace

@@ -40,8 +40,9 @@ TEST_F(Explosion, OpensWithTheTownAtItsNaturalSizeAndTheBlastHiddenUnderIt)
         EXPECT_TRUE(picture(i)->stretch());
         EXPECT_EQ(picture(i)->widget()->geometry(), QRect(-472, -360, 1024, 768));
     }
-    const auto& b = d.get<game::Explosion>();
-    EXPECT_EQ((std::array{b.dx, b.dy, b.dw, b.dh, b.zooming}), (std::array{10, 100, 0, 0, 0}));
+    const auto s = d.get<game::Explosion>().state();
+    EXPECT_EQ((std::array{s.dx, s.dy, s.dw, s.dh}), (std::array{10, 100, 0, 0}));
+    EXPECT_FALSE(s.zooming);
 }
 
 TEST_F(Explosion, PansZoomsOutSwitchesToTheBlastAndHandsOverOnTick185)
@@ -77,7 +78,7 @@ TEST_F(Explosion, PansZoomsOutSwitchesToTheBlastAndHandsOverOnTick185)
         EXPECT_EQ(picture(1)->visible(), r.blast);
         EXPECT_EQ(d.loadedNames(), QStringList{r.screen});
     }
-    EXPECT_EQ(d.get<game::Explosion>().zooming, 1);
+    EXPECT_TRUE(d.get<game::Explosion>().state().zooming);
 }
 
 TEST_F(Explosion, BothPicturesMoveTogetherAndTheStretchedOneIsDrawnAtItsNewSize)

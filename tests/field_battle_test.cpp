@@ -56,6 +56,7 @@ struct Field : ::testing::Test {
             d.key(Qt::Key_Left);
     }
     void fire() { d.key(Qt::Key_Up); }
+    int life() { return d.caption("hp").toInt(); }
     // The next lane an enemy shows in after the current window closes.
     void nextLane(int lane) { d.random().script({drawOf(lane, 6)}); }
     rt::Image* shot() { return d.image("ballA"); }
@@ -77,7 +78,7 @@ struct Field : ::testing::Test {
     {
         enemyFires();
         d.tick("Timer3", 11);
-        nextLane(g.lane);
+        nextLane(g.state().lane);
         d.tick("Timer1");
     }
     bool allTimersOff()
@@ -95,7 +96,7 @@ TEST_F(Field, LoadSetsItsCheckpointAndOpensOnThePartnersBriefing)
     load(4, 3);
     EXPECT_EQ(d.loadedNames(), QStringList{"game2"});
     EXPECT_EQ(d.run().checkpoint, Checkpoint::FieldBattle);
-    EXPECT_EQ((std::pair{g.lane, g.surrender}), (std::pair{4, 3}));
+    EXPECT_EQ((std::pair{g.state().lane, g.state().surrender}), (std::pair{4, 3}));
     QWidget* w = d.current().window();
     EXPECT_EQ(w->windowTitle(), "Form5");
     EXPECT_EQ(w->size(), QSize(729, 470));
@@ -121,7 +122,7 @@ TEST_F(Field, LoadSetsItsCheckpointAndOpensOnThePartnersBriefing)
 
     d.random().script({0.9999});
     d.jumpTo<game::FieldBattle>();
-    EXPECT_EQ(g.surrender, 32) << "3 to 32";
+    EXPECT_EQ(g.state().surrender, 32) << "3 to 32";
 }
 
 TEST_F(Field, TheBriefingHoldsTheKeysUntilItsButtonGoesThenTheStartOpensTheBattle)
@@ -133,7 +134,7 @@ TEST_F(Field, TheBriefingHoldsTheKeysUntilItsButtonGoesThenTheStartOpensTheBattl
         d.key(Qt::Key_Left);
         d.key(Qt::Key_Up);
         EXPECT_EQ(gun(), 1920) << "keys do not reach the field during the briefing";
-        EXPECT_EQ(g.flying, 0);
+        EXPECT_FALSE(g.state().shotFlying);
         d.click("Command1");
         lines << d.caption("Label9");
     }
@@ -190,10 +191,10 @@ TEST_F(Field, TheGunMovesByTwoHundredWithoutBoundsAndFiresFromWhereItStands)
     for (int key : {Qt::Key_Down, Qt::Key_A, Qt::Key_Space, Qt::Key_Return})
         d.key(key);
     EXPECT_EQ(gun(), -3880);
-    EXPECT_EQ(g.flying, 0);
+    EXPECT_FALSE(g.state().shotFlying);
     fire();
     EXPECT_EQ((std::pair{shot()->left(), shot()->top()}), (std::pair{-3520, 6480}));
-    EXPECT_EQ(g.flying, 1);
+    EXPECT_TRUE(g.state().shotFlying);
     d.tick("Timer2");
     EXPECT_TRUE(shot()->visible());
     EXPECT_EQ(shot()->top(), 5980);
@@ -217,17 +218,17 @@ TEST_P(FieldBullet, HitsOnlyAGunThatHoldsItStrictly)
     EXPECT_EQ((std::pair{bullet(1)->left(), bullet(1)->top()}), (std::pair{1920, 960}));
     d.tick("Timer3", 10);
     EXPECT_EQ(bullet(1)->top(), 5960);
-    EXPECT_EQ(g.life, 3) << "not yet down at the gun's row";
+    EXPECT_EQ(life(), 3) << "not yet down at the gun's row";
     d.tick("Timer3");
     if (c.hit) {
-        EXPECT_EQ(g.life, 2);
+        EXPECT_EQ(life(), 2);
         EXPECT_EQ(d.caption("hp"), "2");
         EXPECT_EQ(d.run().fieldBattle.hits, 1);
         EXPECT_FALSE(bullet(1)->visible());
         EXPECT_EQ(bullet(1)->top(), 2000);
-        EXPECT_EQ(g.falling, 0);
+        EXPECT_FALSE(g.state().bulletFalling);
         d.tick("Timer3", 5);
-        EXPECT_EQ(g.life, 2) << "a parked bullet never hits";
+        EXPECT_EQ(life(), 2) << "a parked bullet never hits";
     } else {
         EXPECT_EQ(bullet(1)->top(), 6460);
         d.tick("Timer3");
@@ -235,7 +236,7 @@ TEST_P(FieldBullet, HitsOnlyAGunThatHoldsItStrictly)
         d.tick("Timer3");
         EXPECT_EQ(bullet(1)->top(), 2000) << "left the field on its 13th tick";
         EXPECT_FALSE(bullet(1)->visible());
-        EXPECT_EQ(g.life, 3);
+        EXPECT_EQ(life(), 3);
         EXPECT_EQ(d.run().fieldBattle.hits, 0);
     }
 }
@@ -270,7 +271,7 @@ TEST_P(FieldShot, DownsAnEnemyOnlyWhenItLiesStrictlyWithinHim)
         EXPECT_TRUE(d.visible("yarare", c.lane));
         EXPECT_FALSE(shot()->visible());
         EXPECT_EQ(shot()->top(), 2000);
-        EXPECT_EQ(g.flying, 0);
+        EXPECT_FALSE(g.state().shotFlying);
         EXPECT_EQ(d.caption("ato"), "299");
         EXPECT_EQ(d.run().fieldBattle.kills, 1);
     } else {
@@ -332,7 +333,7 @@ TEST_F(Field, AnEnemyDownedWhileHisBulletFallsStillHitsTheGun)
     }
     EXPECT_EQ(d.run().fieldBattle.kills, 1);
     d.tick("Timer3");
-    EXPECT_EQ(g.life, 2);
+    EXPECT_EQ(life(), 2);
     EXPECT_EQ(d.run().fieldBattle.hits, 1);
 }
 
@@ -341,13 +342,13 @@ TEST_F(Field, EachAppearanceLastsOneEnemyTickAndFiresOnce)
     ready(2, 3);
     enemyFires();
     EXPECT_TRUE(d.visible("enemy", 2));
-    EXPECT_EQ(g.showing, 1);
+    EXPECT_TRUE(g.state().enemyOut);
     d.tick("Timer3", 20);
     EXPECT_EQ(bullet(2)->top(), 2000);
     nextLane(5);
     d.tick("Timer1");
     EXPECT_FALSE(d.visible("enemy", 2));
-    EXPECT_EQ(g.lane, 5);
+    EXPECT_EQ(g.state().lane, 5);
     d.tick("Timer3", 5);
     EXPECT_FALSE(bullet(5)->visible()) << "no bullet while no enemy is out";
     d.tick("Timer1");
@@ -365,10 +366,9 @@ TEST_F(Field, DownedFiguresBlinkOnOnlyForTheFirstKillAndHideByTheCurrentLane)
     ASSERT_TRUE(d.visible("yarare", 1));
     d.tick("Timer4");
     EXPECT_TRUE(d.visible("yarare", 1)) << "the first kill stays one more period";
-    EXPECT_EQ(g.blink, 1);
     d.tick("Timer4");
     EXPECT_FALSE(d.visible("yarare", 1));
-    EXPECT_EQ(g.downed, 0);
+    EXPECT_FALSE(g.state().downedShowing);
 
     // A later kill goes at the next tick; if the lane changed first, the new lane's figure is hidden
     // instead and the old one stays on the field.
@@ -392,7 +392,7 @@ TEST_F(Field, DownedFiguresBlinkOnOnlyForTheFirstKillAndHideByTheCurrentLane)
     d.tick("Timer1");
     d.tick("Timer4");
     EXPECT_TRUE(d.visible("yarare", 3));
-    EXPECT_EQ(g.downed, 0);
+    EXPECT_FALSE(g.state().downedShowing);
 }
 
 TEST_F(Field, TheAlliesRemoveOneASecondThenTwoAndTheEnemySurrendersBelowTheDrawnNumber)
@@ -401,7 +401,7 @@ TEST_F(Field, TheAlliesRemoveOneASecondThenTwoAndTheEnemySurrendersBelowTheDrawn
     support(21);
     EXPECT_EQ(d.caption("ato"), "279");
     EXPECT_FALSE(d.visible("Label10"));
-    EXPECT_EQ(g.army, 1);
+    EXPECT_TRUE(g.state().armyDue);
     support(1);
     EXPECT_TRUE(d.visible("Label10"));
     EXPECT_EQ(d.caption("Label10"), "国衛軍の攻撃が始まった");
@@ -440,7 +440,7 @@ TEST_F(Field, AKillBelowTwoHundredBringsTheAirAttackAndThreeASecond)
     EXPECT_EQ(d.caption("ato"), "195");
     support(3);
     EXPECT_EQ(d.caption("ato"), "186") << "the air attack keeps going";
-    EXPECT_EQ(g.rate, 3);
+    EXPECT_EQ(g.state().rate, 3);
 }
 
 // A loss, the game over's Continue, and the battle again: what the first visit leaves behind.
@@ -458,18 +458,19 @@ TEST_F(Field, TwoLossesInARowCarryTheCountsAndTheRaisedFlags)
     d.tick("Timer1");
     hitOnce();
     hitOnce();
-    ASSERT_EQ(g.life, 1);
+    ASSERT_EQ(life(), 1);
     enemyFires();
     d.tick("Timer3", 10);
     fire(); // in flight when the last hit comes
     d.tick("Timer3");
-    EXPECT_EQ(g.life, 0);
+    EXPECT_EQ(life(), 0);
     EXPECT_TRUE(d.visible("Label14"));
     EXPECT_TRUE(d.visible("Label8"));
     EXPECT_EQ(d.caption("Label14"), "力尽きた・・・");
     EXPECT_TRUE(allTimersOff());
-    EXPECT_EQ((std::tuple{d.run().fieldBattle.kills, d.run().fieldBattle.hits, g.army, g.showing, g.flying}),
-              (std::tuple{32767, 3, 1, 1, 1}));
+    EXPECT_EQ((std::tuple{d.run().fieldBattle.kills, d.run().fieldBattle.hits, g.state().armyDue, g.state().enemyOut,
+                          g.state().shotFlying}),
+              (std::tuple{32767, 3, true, true, true}));
 
     for (int loss = 1; loss <= 2; ++loss) {
         SCOPED_TRACE(loss);

@@ -68,6 +68,9 @@ struct Stage {
         return {i->left(), i->top(), i->width(), i->height()};
     }
     QString picture(const QString& image) { return d.image(image)->picture().name; }
+    int life() { return d.caption("Label3").toInt(); }
+    int kills() { return d.caption("Label7").toInt(); }
+    bool ducked() { return d.image("Image9")->top() == 1560; } // the rock raised
 };
 
 struct Gunfight : ::testing::Test, Stage {};
@@ -81,7 +84,7 @@ TEST_F(Gunfight, LoadSetsTheCountsFromTheFieldBattleAndItsCheckpoint)
     EXPECT_EQ(d.run().checkpoint, Checkpoint::Gunfight);
     EXPECT_EQ(d.run().withGunfight.kills, 7);
     EXPECT_EQ(d.run().withGunfight.hits, 3);
-    EXPECT_EQ(g.target, 24);
+    EXPECT_EQ(g.state().target, 24);
     EXPECT_EQ(d.caption("Label5"), "山田");
     EXPECT_EQ(d.caption("Label3"), "10");
     EXPECT_EQ(d.caption("Label7"), "0");
@@ -125,12 +128,12 @@ TEST_F(Gunfight, TheIntroTalkChangesSpeakerAndPortraitThenOffersTheStart)
     QString last = d.caption("Label8");
     EXPECT_FALSE(last.isEmpty());
     d.keyDown(Qt::Key_Down); // the OK button holds the focus during the talk
-    EXPECT_EQ(g.duck, 0);
+    EXPECT_FALSE(ducked());
     d.keyUp(Qt::Key_Down);
     for (const Step& s : steps) {
         d.click("Command2");
         SCOPED_TRACE(s.step);
-        EXPECT_EQ(g.step, s.step);
+        EXPECT_EQ(g.state().talkStep, s.step);
         EXPECT_EQ(d.caption("Label11"), s.speaker);
         for (const QString p : {"Image10", "Image11", "Image12"})
             EXPECT_EQ(d.visible(p), p == s.portrait) << p.toStdString();
@@ -162,11 +165,11 @@ TEST_F(Gunfight, TheFirstEnemyLeftAloneWalksTheWholeRouteAndFiresFirstOnTickEigh
         int expected = 0;
         for (int e : entries)
             expected += t >= e;
-        ASSERT_EQ(g.leg, expected);
+        ASSERT_EQ(g.state().leg, expected);
         EXPECT_EQ(d.visible("Image4"), t < 8) << "the rise is hidden from the first right-side turn";
         EXPECT_EQ(d.visible("Image2"), t < 40) << "the left trees go in leg 6";
         EXPECT_EQ(d.visible("Image3"), t < 56) << "the right trees go in leg 8";
-        EXPECT_EQ(g.falling, t >= 8 ? 1 : 0);
+        EXPECT_EQ(g.state().bulletFalling, t >= 8);
         if (t == 6) {
             EXPECT_EQ(place("Image7"), (Place{3635, 1440, 545, 1655})) << "left leg 0 at 3360, on to 3435 and 3635";
         }
@@ -211,7 +214,7 @@ TEST_F(Gunfight, ClicksReachTheEnemyOnlyWhereNothingLiesOverHim)
         EXPECT_EQ(s.d.controlAt(c.left, c.top), c.hit);
         s.d.clickAt(c.left, c.top);
         const bool reached = c.hit == "Image7";
-        EXPECT_EQ(s.g.kills, reached ? 1 : 0);
+        EXPECT_EQ(s.kills(), reached ? 1 : 0);
         EXPECT_EQ(s.picture("Image7"), reached ? "gunfight/enemy_hit.gif" : "gunfight/enemy.gif");
     }
 }
@@ -222,13 +225,13 @@ TEST_F(Gunfight, AKillDownsTheEnemyOnceAndTheNextTickBringsAFreshOneWithTheCover
     d.tick("Timer1", 14); // in leg 2, on the left, with the rise already hidden
     ASSERT_FALSE(d.visible("Image4"));
     d.clickAt(3000, 2000);
-    EXPECT_EQ(g.kills, 1);
+    EXPECT_EQ(kills(), 1);
     EXPECT_EQ(d.caption("Label7"), "1");
     EXPECT_EQ(d.run().withGunfight.kills, 5);
     EXPECT_EQ(picture("Image7"), "gunfight/enemy_hit.gif");
-    EXPECT_EQ(g.leg, 0);
+    EXPECT_EQ(g.state().leg, 0);
     d.clickAt(3000, 2000); // the downed enemy again, before the next tick
-    EXPECT_EQ(g.kills, 1) << "one enemy counts once";
+    EXPECT_EQ(kills(), 1) << "one enemy counts once";
     EXPECT_EQ(d.run().withGunfight.kills, 5);
 
     d.tick("Timer1");
@@ -236,10 +239,10 @@ TEST_F(Gunfight, AKillDownsTheEnemyOnceAndTheNextTickBringsAFreshOneWithTheCover
     EXPECT_EQ(picture("Image7"), "gunfight/enemy.gif");
     for (const QString cover : {"Image2", "Image3", "Image4"})
         EXPECT_TRUE(d.visible(cover)) << cover.toStdString();
-    EXPECT_EQ(g.respawn, 0);
-    EXPECT_EQ(g.leg, 0);
+    EXPECT_FALSE(g.state().enemyDown);
+    EXPECT_EQ(g.state().leg, 0);
     d.clickAt(3500, 3000);
-    EXPECT_EQ(g.kills, 2);
+    EXPECT_EQ(kills(), 2);
 }
 
 TEST_F(Gunfight, ARidingBulletStaysWhereItWasAndRidesOnWithTheNextEnemy)
@@ -248,7 +251,7 @@ TEST_F(Gunfight, ARidingBulletStaysWhereItWasAndRidesOnWithTheNextEnemy)
     d.tick("Timer1", 7); // leg 1, no shot yet
     ASSERT_EQ(place("Image8"), (Place{3835, 1440, 135, 135}));
     d.clickAt(3900, 2500);
-    ASSERT_EQ(g.kills, 1);
+    ASSERT_EQ(kills(), 1);
     d.tick("Timer1");
     EXPECT_EQ(place("Image7").left, 3260);
     EXPECT_EQ(place("Image8"), (Place{3855, 1140, 135, 135}));
@@ -261,16 +264,16 @@ TEST_F(Gunfight, AKillDoesNotStopAFallingBulletWhichTheNextEnemyLiftsUntilLegOne
     d.tick("Timer2");
     ASSERT_EQ(place("Image8"), (Place{3785, 1960, 135, 135}));
     d.clickAt(3850, 2500);
-    ASSERT_EQ(g.kills, 1);
+    ASSERT_EQ(kills(), 1);
     d.tick("Timer2");
     EXPECT_EQ(place("Image8").top, 2460);
-    EXPECT_EQ(g.falling, 1);
+    EXPECT_TRUE(g.state().bulletFalling);
     d.tick("Timer1"); // the fresh enemy: the bullet is not sent back, but leg 0 lifts it too
     EXPECT_EQ(place("Image8"), (Place{3805, 2160, 135, 135}));
     d.tick("Timer1");
     EXPECT_EQ(place("Image8"), (Place{3825, 1860, 135, 135}));
     EXPECT_TRUE(d.visible("Image8"));
-    EXPECT_EQ(g.falling, 1);
+    EXPECT_TRUE(g.state().bulletFalling);
 }
 
 TEST_F(Gunfight, TheBulletHitsPastSixThousandUnlessTheDuckComesFirst)
@@ -301,10 +304,10 @@ TEST_F(Gunfight, TheBulletHitsPastSixThousandUnlessTheDuckComesFirst)
                 s.d.keyDown(Qt::Key_Down);
             s.d.tick("Timer2");
         }
-        EXPECT_EQ(s.g.life, c.life);
+        EXPECT_EQ(s.life(), c.life);
         EXPECT_EQ(s.d.caption("Label3"), QString::number(c.life));
         EXPECT_EQ(s.d.run().withGunfight.hits, 2 + 10 - c.life);
-        EXPECT_EQ(s.g.falling, c.stillFalling ? 1 : 0);
+        EXPECT_EQ(s.g.state().bulletFalling, c.stillFalling);
         EXPECT_EQ(s.d.visible("Image8"), c.stillFalling);
         if (c.stillFalling)
             EXPECT_EQ(s.place("Image8").top, c.top);
@@ -317,36 +320,36 @@ TEST_F(Gunfight, TheDownArrowRaisesTheRockAndAnyKeyUpLowersIt)
 {
     fight();
     d.keyDown(Qt::Key_Left);
-    EXPECT_EQ(g.duck, 0);
+    EXPECT_FALSE(ducked());
     d.keyDown(Qt::Key_Down);
-    EXPECT_EQ(g.duck, 1);
+    EXPECT_TRUE(ducked());
     EXPECT_EQ(place("Image9").top, 1560);
     for (int r = 0; r < 20; ++r) { // held: repeats change nothing, also X11's marked key up and key down
         d.keyUp(Qt::Key_Down, true);
         d.keyDown(Qt::Key_Down, true);
-        ASSERT_EQ(g.duck, 1) << "repeat " << r;
+        ASSERT_TRUE(ducked()) << "repeat " << r;
         ASSERT_EQ(place("Image9").top, 1560) << "repeat " << r;
     }
     d.keyDown(Qt::Key_Space);
     d.keyUp(Qt::Key_Space); // the down arrow is still held
-    EXPECT_EQ(g.duck, 0);
+    EXPECT_FALSE(ducked());
     EXPECT_EQ((std::pair{place("Image9").left, place("Image9").top}), (std::pair{1800, 5040}));
 }
 
 TEST_F(Gunfight, TheHiddenTargetWinsAtOnceAndAFallingBulletStaysWhereItIs)
 {
     fight(4, 2, 0.0); // target 15
-    ASSERT_EQ(g.target, 15);
+    ASSERT_EQ(g.state().target, 15);
     for (int k = 1; k <= 14; ++k) {
         d.tick("Timer1");
         d.clickAt(3500, 3000);
-        ASSERT_EQ(g.kills, k);
+        ASSERT_EQ(kills(), k);
     }
     d.tick("Timer1", 8); // the fifteenth fires
     d.tick("Timer2");
     const Place bullet = place("Image8");
     d.clickAt(3850, 2500);
-    EXPECT_EQ(g.kills, 15);
+    EXPECT_EQ(kills(), 15);
     EXPECT_EQ(d.caption("Label7"), "15");
     EXPECT_EQ(d.run().withGunfight.kills, 4 + 15);
     EXPECT_FALSE(d.timer("Timer1")->enabled());
@@ -359,7 +362,7 @@ TEST_F(Gunfight, TheHiddenTargetWinsAtOnceAndAFallingBulletStaysWhereItIs)
     EXPECT_EQ(d.caption("Label11"), QString::fromUtf8(cast::coach));
     EXPECT_EQ(d.caption("Label8"), "走れ！突破するぞ！");
     d.clickAt(3500, 3000);
-    EXPECT_EQ(g.kills, 15) << "nothing more to shoot";
+    EXPECT_EQ(kills(), 15) << "nothing more to shoot";
     d.click("Command2");
     EXPECT_EQ(d.loadedNames(), QStringList{"talk4"});
 }
@@ -385,10 +388,10 @@ TEST_F(Gunfight, StandingStillLosesAfterTenHitsAndAContinueStartsTheTotalsAfresh
         ms += 300;
     }
     ASSERT_TRUE(d.visible("Command3"));
-    EXPECT_EQ(g.life, 0);
+    EXPECT_EQ(life(), 0);
     EXPECT_EQ(d.caption("Label3"), "0");
     EXPECT_EQ(d.run().withGunfight.hits, 2 + 10);
-    EXPECT_EQ(g.leg, 10) << "the shots came from the open right side";
+    EXPECT_EQ(g.state().leg, 10) << "the shots came from the open right side";
     EXPECT_TRUE(d.visible("Label8"));
     EXPECT_EQ(d.caption("Label8"), "力尽きた・・・");
     EXPECT_FALSE(d.timer("Timer1")->enabled());
@@ -404,12 +407,12 @@ TEST_F(Gunfight, StandingStillLosesAfterTenHitsAndAContinueStartsTheTotalsAfresh
     EXPECT_EQ(d.run().checkpoint, Checkpoint::Gunfight);
     EXPECT_EQ(d.run().withGunfight.kills, 6);
     EXPECT_EQ(d.run().withGunfight.hits, 2);
-    EXPECT_EQ(g.life, 10);
-    EXPECT_EQ(g.kills, 0);
-    EXPECT_EQ(g.target, 20);
-    EXPECT_EQ(g.leg, 0);
-    EXPECT_EQ(g.step, 0);
-    EXPECT_EQ(g.falling, 0);
+    EXPECT_EQ(life(), 10);
+    EXPECT_EQ(kills(), 0);
+    EXPECT_EQ(g.state().target, 20);
+    EXPECT_EQ(g.state().leg, 0);
+    EXPECT_EQ(g.state().talkStep, 0);
+    EXPECT_FALSE(g.state().bulletFalling);
 }
 
 TEST_F(Gunfight, TotalsBeyondSixteenBitsKeepCounting)

@@ -93,13 +93,13 @@ int main(int argc, char** argv)
         log.holding = true;
         sampler.start(2);
         QTimer::singleShot(kHoldMs, [&] {
-            const bool duckedAtRelease = gunfight.duck == 1;
+            const bool duckedAtRelease = rock->top() == 1560;
             const int downs = log.downs, ups = log.ups;
             log.holding = false;
             xdotool({QStringLiteral("keyup"), QStringLiteral("Down")});
             QTimer::singleShot(kSettleMs, [&, duckedAtRelease, downs, ups] {
                 const bool held = duckedAtRelease && !droppedWhileHeld && ups == 0;
-                const bool standing = gunfight.duck == 0 && rock->top() == 5040;
+                const bool standing = rock->top() == 5040;
                 std::printf("held %d ms: %d key downs, %d key ups taken as real and %d marked as repeats before "
                             "the release; ducked throughout: %s; standing after the release: %s\n",
                             kHoldMs, downs, ups, log.repeatUps, held ? "yes" : "no", standing ? "yes" : "no");

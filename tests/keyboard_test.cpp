@@ -53,7 +53,7 @@ void fallen(test::Driver& d)
     for (int hit = 0; hit < 3; ++hit) {
         ASSERT_EQ(d.tick("Timer1"), 1);
         d.tick("Timer3", 11);
-        d.random().script({drawOf(field.lane, 6)});
+        d.random().script({drawOf(field.state().lane, 6)});
         d.tick("Timer1");
     }
 }
@@ -240,7 +240,7 @@ TEST(Keyboard, TheFieldBattlesKeysStillReachItWhileAChoiceHoldsTheFocus)
     d.key(Qt::Key_Right);
     EXPECT_EQ(d.image("i")->left(), 1720);
     d.key(Qt::Key_Up);
-    EXPECT_EQ(field.flying, 1);
+    EXPECT_TRUE(field.state().shotFlying);
     EXPECT_EQ(d.focused(), "Label5");
     EXPECT_FALSE(d.timer("Timer1")->enabled()) << "only Space or Enter starts the battle";
 

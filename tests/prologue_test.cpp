@@ -38,7 +38,6 @@ TEST(Prologue, EachClickRevealsOneMoreLineAndTheFifthOpensTheTitle)
     const QRect okPlace = d.button("Command1")->widget()->geometry();
     for (int click = 1; click <= 4; ++click) {
         d.click("Command1");
-        EXPECT_EQ(d.get<game::Prologue>().step, click);
         for (int i = 0; i < 5; ++i)
             EXPECT_EQ(d.visible(kLines[i]), i <= click) << "click " << click << ' ' << kLines[i].toStdString();
         EXPECT_EQ(d.button("Command1")->widget()->geometry(), okPlace);
@@ -55,7 +54,8 @@ TEST(Prologue, EnterAndSpaceOnTheFocusedOkCountAsClicks)
     test::Driver d;
     d.key(Qt::Key_Return);
     d.key(Qt::Key_Space);
-    EXPECT_EQ(d.get<game::Prologue>().step, 2);
+    EXPECT_TRUE(d.visible(kLines[2]));
+    EXPECT_FALSE(d.visible(kLines[3]));
 }
 
 TEST(Prologue, TextIsSetInAJapaneseProportionalGothic)

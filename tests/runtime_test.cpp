@@ -14,6 +14,7 @@
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -75,8 +76,8 @@ protected:
         if (whileLoading)
             whileLoading();
     }
-    void onKeyDown(int code, int) override { events << QStringLiteral("down %1").arg(code); }
-    void onKeyUp(int code, int) override { events << QStringLiteral("up %1").arg(code); }
+    void onKeyDown(Qt::Key key, Qt::KeyboardModifiers) override { events << "down " + QKeySequence(key).toString(); }
+    void onKeyUp(Qt::Key key, Qt::KeyboardModifiers) override { events << "up " + QKeySequence(key).toString(); }
 
 private:
     void clicked(const QString& what)
@@ -243,12 +244,12 @@ TEST_F(Runtime, KeysReachTheScreenOnlyWhileNoButtonHoldsTheFocus)
     d.keyDown(Qt::Key_Left, true);
     d.keyUp(Qt::Key_Left);
     d.key(Qt::Key_A);
-    EXPECT_EQ(p.events, (QStringList{"down 37", "down 37", "down 37", "up 37", "down 65", "up 65"}));
+    EXPECT_EQ(p.events, (QStringList{"down Left", "down Left", "down Left", "up Left", "down A", "up A"}));
 
     p.Command2->setVisible(true);
     EXPECT_TRUE(p.Command2->hasFocus()) << "a button shown takes the focus back";
     d.key(Qt::Key_Up);
-    EXPECT_EQ(p.events.last(), "up 65");
+    EXPECT_EQ(p.events.last(), "up A");
 }
 
 TEST_F(Runtime, TimersTickOnlyWhileEnabled)
@@ -538,8 +539,8 @@ protected:
             image(Aim, "Aim", "", 0, 2700, 1500, 1500).mouseTarget().click([this] { events << "Aim"; }),
         };
     }
-    void onKeyDown(int code, int) override { events << QStringLiteral("down %1").arg(code); }
-    void onKeyUp(int code, int) override { events << QStringLiteral("up %1").arg(code); }
+    void onKeyDown(Qt::Key key, Qt::KeyboardModifiers) override { events << "down " + QKeySequence(key).toString(); }
+    void onKeyUp(Qt::Key key, Qt::KeyboardModifiers) override { events << "up " + QKeySequence(key).toString(); }
 
 private:
     void pick(int face)
@@ -612,8 +613,8 @@ TEST_F(Choices, EveryOtherKeyGoesOnToTheScreenWhileAChoiceHoldsTheFocus)
     d.keyDown(Qt::Key_Left, true);
     d.keyUp(Qt::Key_Left);
     EXPECT_EQ(m.events,
-              (QStringList{"down 37", "up 37", "down 38", "up 38", "down 39", "up 39", "down 40", "up 40", "down 65",
-                           "up 65", "down 37", "down 37", "up 37"}));
+              (QStringList{"down Left", "up Left", "down Up", "up Up", "down Right", "up Right", "down Down", "up Down",
+                           "down A", "up A", "down Left", "down Left", "up Left"}));
     EXPECT_EQ(d.focused(), "Lone");
 
     // Hidden with the focus and no other stop shown: the window takes it, and the keys still reach the screen.
@@ -624,7 +625,7 @@ TEST_F(Choices, EveryOtherKeyGoesOnToTheScreenWhileAChoiceHoldsTheFocus)
     m.events.clear();
     d.key(Qt::Key_Space);
     d.key(Qt::Key_Tab);
-    EXPECT_EQ(m.events, (QStringList{"down 32", "up 32", "down 9", "up 9"}));
+    EXPECT_EQ(m.events, (QStringList{"down Space", "up Space", "down Tab", "up Tab"}));
 }
 
 TEST_F(Choices, ArrowsMoveAmongTheChoicesOfAGroupAndAmongTheButtonsApart)
@@ -748,19 +749,6 @@ TEST(Bold, IsHeavierThanRegularAtEverySize)
             const double regular = ink(QString::fromUtf8(text), pixels, false);
             EXPECT_GT(ink(QString::fromUtf8(text), pixels, true), 1.25 * regular) << text << " at " << pixels << " px";
         }
-}
-
-TEST(Keys, ArrowsHaveTheirGameCodesAndNoOtherKeyIsAnArrow)
-{
-    EXPECT_EQ(rt::keyCode(Qt::Key_Left), 37);
-    EXPECT_EQ(rt::keyCode(Qt::Key_Up), 38);
-    EXPECT_EQ(rt::keyCode(Qt::Key_Right), 39);
-    EXPECT_EQ(rt::keyCode(Qt::Key_Down), 40);
-    for (int k : {int(Qt::Key_PageUp), int(Qt::Key_Home), int(Qt::Key_Percent), int(Qt::Key_ParenLeft),
-                  int(Qt::Key_Apostrophe)}) {
-        const int c = rt::keyCode(k);
-        EXPECT_TRUE(c < 37 || c > 40) << k;
-    }
 }
 
 TEST(Random, DrawsStayInRangeAndScriptsComeFirst)

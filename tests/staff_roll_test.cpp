@@ -65,7 +65,6 @@ TEST_F(StaffRoll, ShowsOneSlidePerTickAndTheButtonOnlyWithTheCertificate)
         SCOPED_TRACE(testing::Message() << "tick " << r.tick);
         d.tick("Timer1", r.tick - done);
         done = r.tick;
-        EXPECT_EQ(d.get<game::StaffRoll>().slide, r.tick);
         EXPECT_EQ(shownSlide(), r.slide);
         EXPECT_EQ(d.visible("Command1"), r.button);
         EXPECT_EQ(d.currentName(), "endroll");
@@ -106,11 +105,7 @@ TEST(StaffRollEnd, BeforeTheCertificateOnlyTheCloseBoxLeadsOut)
 
 TEST_F(StaffRoll, ACertificateLeftForDaysNeitherWrapsTheCounterNorChangesTheScreen)
 {
-    d.tick("Timer1", 4);
-    auto& roll = d.get<game::StaffRoll>();
-    roll.slide = 32766; // about 45 hours of five-second ticks
-    d.tick("Timer1", 3);
-    EXPECT_EQ(roll.slide, 32767) << "the count holds at its largest value instead of wrapping";
+    d.tick("Timer1", 32770); // about 45 hours of five-second ticks, past where a 16-bit count would wrap
     EXPECT_EQ(shownSlide(), 5);
     EXPECT_TRUE(d.visible("Command1"));
     d.click("Command1");
