@@ -185,7 +185,7 @@ bool FocusStops::eventFilter(QObject* watched, QEvent* event)
         if (isPress(k->key())) {
             if (!k->isAutoRepeat() && pressed_ == w && pressedKey_ == k->key()) {
                 pressed_ = nullptr;
-                screen_->press(*stop->control); // may unload the screen: nothing of this object is used after
+                stop->control->press(); // may unload the screen: nothing of this object is used after
             }
             return true;
         }

@@ -36,7 +36,7 @@ QWidget& Game::freeHostWindow(const Screen& s)
     // window system moves it to another window, as it does for a new one.
     for (const auto& host : hosts_) {
         const bool free = std::none_of(order_.begin(), order_.end(), [&](const Screen* other) {
-            return other->window_ && other->window_->parentWidget() == host.get(); // built in it, shown or not
+            return other->window() && other->window()->parentWidget() == host.get(); // built in it, shown or not
         });
         if (free && host->storeSize() == store && host->windowHandle() != QGuiApplication::focusWindow())
             return *host;
@@ -73,7 +73,7 @@ void Game::show(Screen& s)
     if (ended_)
         return;
     if (!s.loaded()) {
-        s.build();
+        s.build(freeHostWindow(s));
         unloadAllBut(s);
         s.dispatch([&s] { s.onLoad(); });
         if (!s.loaded() || ended_)
@@ -84,7 +84,7 @@ void Game::show(Screen& s)
         unloadAllBut(s);
         present(s);
     }
-    QWidget* host = s.window_->window();
+    QWidget* host = s.window()->window();
     host->raise();
     host->activateWindow();
 }
@@ -101,8 +101,9 @@ void Game::present(Screen& s)
                 hosts_.back()->warmUp();
             }
         };
-    static_cast<HostWindow*>(s.window_->window())
-        ->present(s.window_, s.title(), QRect(toPixels(f.left), toPixels(f.top), toPixels(f.width), toPixels(f.height)),
+    static_cast<HostWindow*>(s.window()->window())
+        ->present(s.window(), s.title(),
+                  QRect(toPixels(f.left), toPixels(f.top), toPixels(f.width), toPixels(f.height)),
                   std::move(readySecondWindow));
 }
 

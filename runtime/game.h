@@ -60,10 +60,10 @@ public:
 
     Platform& platform() { return *platform_; }
     Random& random() { return random_; }
-    // A top-level window that holds no loaded screen's window, for the screen to be built in (HostWindow).
-    QWidget& freeHostWindow(const Screen& s);
 
 private:
+    // A top-level window that holds no loaded screen's window, for the screen to be built in (HostWindow).
+    QWidget& freeHostWindow(const Screen& s);
     void unloadAllBut(Screen& keep);
     void present(Screen& s);
     QSize storeSizeFor(const Screen& s) const;

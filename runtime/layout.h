@@ -4,6 +4,8 @@
 #pragma once
 
 #include "controls.h"
+#include "fonts.h"
+#include "timer.h"
 
 #include <QColor>
 #include <QString>

@@ -23,10 +23,10 @@ namespace rt {
 
 // A loaded screen's window, inside the game's window (HostWindow): fixed client area, key events and the
 // close box.
-class ScreenWindow : public QWidget {
+class Screen::Window : public QWidget {
 public:
     // The window takes the focus only when no button can hold it, never by Tab or the arrow keys.
-    ScreenWindow(Screen* s, QWidget* host) : QWidget(host), screen_(s) { setFocusPolicy(Qt::NoFocus); }
+    Window(Screen* s, QWidget* host) : QWidget(host), screen_(s) { setFocusPolicy(Qt::NoFocus); }
 
 protected:
     void keyPressEvent(QKeyEvent* e) override
@@ -89,7 +89,21 @@ QString Screen::prompt(const QString& text, const QString& title, int maxLength)
 void Screen::clearClipboard() const { game_.platform().clearClipboard(); }
 void Screen::setClipboardText(const QString& text) const { game_.platform().setClipboardText(text); }
 
-void Screen::build()
+namespace {
+std::unique_ptr<Control> makeControl(ControlHost& host, const Ctl& row)
+{
+    switch (row.kind) {
+    case Ctl::Kind::Label: return std::make_unique<Label>(host, row);
+    case Ctl::Kind::Image: return std::make_unique<Image>(host, row);
+    case Ctl::Kind::Button: return std::make_unique<Button>(host, row);
+    case Ctl::Kind::Line: return std::make_unique<Line>(host, row);
+    case Ctl::Kind::Timer: break;
+    }
+    return nullptr;
+}
+} // namespace
+
+void Screen::build(QWidget& hostWindow)
 {
     controls_.clear();
     timers_.clear();
@@ -97,7 +111,7 @@ void Screen::build()
 
     const Form f = form();
     // Built hidden inside a window of the game's, which takes on its title, size and place when it is shown.
-    auto* w = new ScreenWindow(this, &game_.freeHostWindow(*this));
+    auto* w = new Window(this, &hostWindow);
     w->hide();
     w->setWindowTitle(title_);
     w->setAutoFillBackground(true);
@@ -107,87 +121,22 @@ void Screen::build()
     w->setFixedSize(toPixels(f.width), toPixels(f.height));
     window_ = w;
 
+    ControlHost& host = *this;
     Layout rows = layout();
     // Build bottom first, so that the control listed first ends up in front.
     std::vector<std::pair<Control*, const Ctl*>> built;
     for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
         const Ctl& r = *it;
         if (r.kind == Ctl::Kind::Timer) {
-            auto t = std::unique_ptr<Timer>(new Timer(this, r.name));
-            t->interval_ = r.interval;
-            t->enabled_ = r.enabled;
-            t->tick_ = r.onTick;
+            auto t = std::make_unique<Timer>(host, r, game_.virtualTime());
+            t->attach(new QTimer(w));
             if (r.bindTimer)
                 r.bindTimer(t.get());
-            t->attach(new QTimer(w));
             timers_.push_back(std::move(t));
             continue;
         }
-        std::unique_ptr<Control> c;
-        switch (r.kind) {
-        case Ctl::Kind::Label: {
-            auto* l = new Label(this, r.name, r.index);
-            l->caption_ = r.text;
-            l->font_ = r.fontSpec;
-            l->fore_ = r.fore;
-            l->back_ = r.back;
-            l->transparent_ = r.transparent;
-            l->align_ = r.alignment;
-            l->shrink_ = r.shrink;
-            l->halo_ = r.haloColour;
-            l->haloPixels_ = r.haloPixels;
-            l->click_ = r.onClick;
-            c.reset(l);
-            break;
-        }
-        case Ctl::Kind::Image: {
-            auto* im = new Image(this, r.name, r.index);
-            if (r.visible) {
-                im->picture_ = picture(r.text);
-            } else { // decoded once shown
-                im->picture_.name = r.text;
-                im->pending_ = !r.text.isEmpty();
-            }
-            im->stretch_ = r.stretch;
-            if (r.onClickIndex)
-                im->click_ = r.onClickIndex;
-            else if (r.onClick)
-                im->click_ = [f = r.onClick](int) { f(); };
-            c.reset(im);
-            break;
-        }
-        case Ctl::Kind::Button: {
-            auto* b = new Button(this, r.name, r.index);
-            b->caption_ = r.text;
-            b->font_ = r.fontSpec;
-            b->enabled_ = r.enabled;
-            b->click_ = r.onClick;
-            c.reset(b);
-            break;
-        }
-        case Ctl::Kind::Line: {
-            auto* ln = new Line(this, r.name, r.index);
-            ln->x1_ = r.left, ln->y1_ = r.top, ln->x2_ = r.width, ln->y2_ = r.height;
-            ln->penPixels_ = r.penPixels;
-            ln->colour_ = r.fore;
-            c.reset(ln);
-            break;
-        }
-        case Ctl::Kind::Timer: break;
-        }
-        c->visible_ = r.visible;
-        c->left_ = r.left, c->top_ = r.top, c->width_ = r.width, c->height_ = r.height;
-        QWidget* cw = c->create(w);
-        if (r.kind == Ctl::Kind::Image) {
-            auto* im = static_cast<Image*>(c.get());
-            const QSize size = im->pending_ ? pictureSize(im->picture_.name) // logical pixels, as the 1x file's
-                                            : im->picture_.image.deviceIndependentSize().toSize();
-            if (!im->stretch_ && !size.isEmpty()) {
-                im->width_ = toTwips(size.width());
-                im->height_ = toTwips(size.height());
-            }
-        }
-        c->attach(cw);
+        std::unique_ptr<Control> c = makeControl(host, r);
+        c->build(w);
         if (r.bindControl)
             r.bindControl(c.get());
         built.emplace_back(c.get(), &r);
@@ -231,10 +180,8 @@ void Screen::destroy()
     for (auto& c : controls_)
         if (auto* im = dynamic_cast<Image*>(c.get()))
             im->releasePicture();
-    for (auto& t : timers_) {
-        t->enabled_ = false;
-        t->sync();
-    }
+    for (auto& t : timers_)
+        t->detach();
     if (window_) {
         QWidget* w = window_;
         window_ = nullptr;
@@ -280,18 +227,11 @@ void Screen::focusFirstButton()
     window_->setFocus(Qt::OtherFocusReason);
 }
 
-void Screen::passFocusOn(const Control* c)
+// A button hands the focus to the first button (or the window); a choice to the next stop that can take it.
+void Screen::focusLeft(const Control& c)
 {
-    if (dynamic_cast<const Button*>(c) || !focusStops_ || !focusStops_->focusNextAfter(c))
+    if (dynamic_cast<const Button*>(&c) || !focusStops_ || !focusStops_->focusNextAfter(&c))
         focusFirstButton();
-}
-
-void Screen::press(Control& choice)
-{
-    if (auto* l = dynamic_cast<Label*>(&choice))
-        dispatch(l->click_);
-    else if (auto* im = dynamic_cast<Image*>(&choice); im && im->click_)
-        dispatch([im] { im->click_(im->index_); });
 }
 
 void Screen::keyEvent(Qt::Key key, Qt::KeyboardModifiers modifiers, bool down)

@@ -24,7 +24,7 @@ class Random;
 
 // One screen of the game: a window built from its layout table while loaded. The object itself lives for
 // the whole run, so its members outlive the window.
-class Screen {
+class Screen : private ControlHost {
 public:
     struct Form {
         QColor back;
@@ -64,28 +64,19 @@ protected:
     void setClipboardText(const QString& text) const;
 
 private:
-    friend class Game;
-    friend class Control;
-    friend class FocusStops;
-    friend class Button;
-    friend class Label;
-    friend class Image;
-    friend class Timer;
-    friend class ScreenWindow;
+    friend class Game; // loads, shows and unloads it
+    class Window;
 
-    void build();
+    void build(QWidget& hostWindow);
     void destroy();
-    // Runs a handler of this screen unless the screen has gone or the game has ended.
-    void dispatch(const std::function<void()>& handler);
     void keyEvent(Qt::Key key, Qt::KeyboardModifiers modifiers, bool down);
     void closedByUser();
     void focusFirstButton();
-    bool buttonHasFocus() const;
-    // A control hidden while it held the focus: a button hands it to the first button (or the window), a
-    // choice to the next stop that can take it.
-    void passFocusOn(const Control* c);
-    // A choice pressed from the keyboard: the same as a click on it.
-    void press(Control& choice);
+
+    // ControlHost
+    void dispatch(const std::function<void()>& handler) override;
+    void focusLeft(const Control& c) override;
+    bool buttonHasFocus() const override;
 
     Game& game_;
     QString name_;

@@ -1,0 +1,110 @@
+// SPDX-FileCopyrightText: 2026 The Task Stopper developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "widgets.h"
+
+#include "caption_layout.h"
+
+#include <QFontMetricsF>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace rt {
+
+LabelWidget::LabelWidget(QWidget* parent, std::function<void()> click, LabelLook look)
+    : QLabel(parent), click_(std::move(click)), look_(std::move(look))
+{
+    setTextFormat(Qt::PlainText); // the player's name is shown as typed, never as markup
+    setMargin(0);
+    setIndent(0);
+}
+
+void LabelWidget::paintEvent(QPaintEvent*)
+{
+    const CaptionLayout l = layOutCaption(text(), font(), width(), height(), look_.shrink);
+    QPainter p(this);
+    QFont letters = l.font;
+    const bool ownStrike = look_.strike.isValid() && letters.strikeOut();
+    if (ownStrike)
+        letters.setStrikeOut(false);
+    p.setFont(letters);
+    const QFontMetricsF fm(letters);
+    for (int k = 0; k < l.lines.size(); ++k) {
+        const QString& line = l.lines[k];
+        const qreal advance = fm.horizontalAdvance(line);
+        qreal left = 0;
+        if (alignment() & Qt::AlignHCenter)
+            left = (width() - advance) / 2;
+        else if (alignment() & Qt::AlignRight)
+            left = width() - advance;
+        const QPointF baseline(left, l.ascent + k * l.lineHeight);
+        if (look_.halo.isValid()) {
+            QPainterPath path;
+            path.addText(baseline, letters, line);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.strokePath(path, QPen(look_.halo, 2 * look_.haloWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        }
+        p.setPen(palette().color(QPalette::WindowText));
+        p.drawText(baseline, line);
+        if (ownStrike) {
+            const qreal thickness = qMax<qreal>(1, fm.lineWidth());
+            p.fillRect(QRectF(left, baseline.y() - fm.strikeOutPos() - thickness / 2, advance, thickness),
+                       look_.strike);
+        }
+    }
+}
+
+void LabelWidget::mousePressEvent(QMouseEvent* e)
+{
+    e->accept(); // a label without a click action swallows the click
+    if (e->button() == Qt::LeftButton && click_)
+        click_();
+}
+
+void LabelWidget::mouseReleaseEvent(QMouseEvent* e) { e->accept(); }
+
+void ImageWidget::setImage(const QImage& image, bool stretch)
+{
+    image_ = image;
+    stretch_ = stretch;
+    update();
+}
+
+void ImageWidget::paintEvent(QPaintEvent*)
+{
+    if (image_.isNull())
+        return;
+    QPainter p(this);
+    // A 2x copy on a 150 % display is scaled too, so smoothly.
+    if (stretch_ || image_.devicePixelRatio() != devicePixelRatioF())
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (stretch_)
+        p.drawImage(rect(), image_);
+    else
+        p.drawImage(0, 0, image_);
+}
+
+void ImageWidget::mousePressEvent(QMouseEvent* e)
+{
+    e->accept();
+    if (e->button() == Qt::LeftButton && click_)
+        click_();
+}
+
+void ImageWidget::mouseReleaseEvent(QMouseEvent* e) { e->accept(); }
+
+LineWidget::LineWidget(QWidget* parent, QLine line, int pen, QColor colour)
+    : QWidget(parent), line_(line), pen_(pen), colour_(colour)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void LineWidget::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setPen(QPen(colour_, pen_, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(line_);
+}
+
+} // namespace rt

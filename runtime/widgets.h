@@ -1,0 +1,72 @@
+// SPDX-FileCopyrightText: 2026 The Task Stopper developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The widgets that draw the controls. Each takes its click as a plain function, and knows nothing of
+// screens.
+
+#include <QColor>
+#include <QImage>
+#include <QLabel>
+#include <QLine>
+#include <QWidget>
+#include <functional>
+
+namespace rt {
+
+struct LabelLook {
+    bool shrink = false;
+    QColor strike; // the strike-through in its own colour; invalid: the font's own
+    QColor halo;   // a band of this colour around the letters; invalid: none
+    qreal haloWidth = 0;
+};
+
+// Draws its caption as layOutCaption() lays it out; QLabel keeps the text for accessibility. A click
+// anywhere on it is taken, and runs the click function if there is one.
+class LabelWidget : public QLabel {
+public:
+    LabelWidget(QWidget* parent, std::function<void()> click, LabelLook look);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    std::function<void()> click_;
+    LabelLook look_;
+};
+
+// A picture at its own size from the top left, or stretched over the whole widget.
+class ImageWidget : public QWidget {
+public:
+    ImageWidget(QWidget* parent, std::function<void()> click) : QWidget(parent), click_(std::move(click)) {}
+    void setImage(const QImage& image, bool stretch);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    QImage image_;
+    bool stretch_ = false;
+    std::function<void()> click_;
+};
+
+// A straight line; it takes no clicks.
+class LineWidget : public QWidget {
+public:
+    LineWidget(QWidget* parent, QLine line, int pen, QColor colour);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QLine line_;
+    int pen_;
+    QColor colour_;
+};
+
+} // namespace rt
