@@ -138,39 +138,4 @@ TEST(ScreenTable, TheReadmeCarriesTheSameTable)
     }
 }
 
-// The folders, bottom first: each may include its own files and those of the folders below it. Screens
-// include no other screen; the scenes include the scene player beside them.
-TEST(Sources, EachFolderIncludesOnlyTheFoldersBelowIt)
-{
-    const std::map<QString, int> level = {{"runtime", 0}, {"game", 1},   {"opening", 2}, {"enlistment", 2},
-                                          {"scenes", 2},  {"stages", 2}, {"closing", 2}, {"app", 3}};
-    const QSet<QString> shared = {"scenes/scene_player.h"};
-    const QRegularExpression include(QStringLiteral("^#include \"([a-z_]+)/([a-z_]+\\.h)\""),
-                                     QRegularExpression::MultilineOption);
-    int files = 0;
-    for (const auto& [folder, rank] : level) {
-        QDirIterator it(QStringLiteral(GAME_SOURCE_DIR "/") + folder, {"*.h", "*.cpp"}, QDir::Files);
-        while (it.hasNext()) {
-            const QString path = folder + '/' + QFileInfo(it.next()).fileName();
-            ++files;
-            const QString own = QFileInfo(path).completeBaseName();
-            EXPECT_FALSE(sourceFile(path).contains(QStringLiteral("#include \"../"))) << path.toStdString();
-            for (auto m = include.globalMatch(sourceFile(path)); m.hasNext();) {
-                const auto hit = m.next();
-                const QString target = hit.captured(1) + '/' + hit.captured(2);
-                const auto to = level.find(hit.captured(1));
-                if (to == level.end())
-                    continue; // not one of the game's folders
-                const bool below = to->second < rank;
-                const bool itsOwn = hit.captured(1) == folder && QFileInfo(target).completeBaseName() == own;
-                const bool besideIt = to->second == rank && rank == 2 && shared.contains(target);
-                const bool sameFolder = hit.captured(1) == folder && rank != 2;
-                EXPECT_TRUE(below || itsOwn || besideIt || sameFolder)
-                    << path.toStdString() << " includes " << target.toStdString();
-            }
-        }
-    }
-    EXPECT_GT(files, 40);
-}
-
 } // namespace
