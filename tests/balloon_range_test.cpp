@@ -5,6 +5,7 @@
 #include "driver.h"
 
 #include "enlistment/enlistment_application.h"
+#include "runtime/twips.h"
 #include "scenes/exam_briefing.h"
 #include "stages/balloon_range.h"
 
@@ -346,6 +347,60 @@ TEST_F(Range, MissesGoOnCountingPastTheRangeOfA16BitInteger)
     EXPECT_EQ(d.caption("Label8"), "-32769");
     expectEnded(Outcome::Failed, "弾切れ");
 }
+
+// Clicks on the edge pixels of what takes them, and on the pixel just beyond. The balloon in lane 2 covers
+// pixels 272 to 310 across and 110 rows from its top: 275 after five ticks, 368 after one (the floor strip
+// from 392 down), 112 after twelve (the beam strip down to 115). スタート covers 248 to 400 and 192 to 256.
+struct EdgeClick {
+    const char* name;
+    int ticks;         // rise ticks before the click; -1: before the start
+    int x, y;          // pixels
+    const char* takes; // the control under the click
+};
+
+class RangeEdges : public Range, public ::testing::WithParamInterface<EdgeClick> {};
+
+TEST_P(RangeEdges, TheControlUnderThePixelTakesTheClick)
+{
+    const EdgeClick& c = GetParam();
+    balloons({{2, 0}});
+    load();
+    if (c.ticks >= 0) {
+        start();
+        d.tick("Timer1", c.ticks);
+        ASSERT_EQ(up(), 2);
+    }
+    const int x = rt::toTwips(c.x), y = rt::toTwips(c.y);
+    EXPECT_EQ(d.controlAt(x, y), c.takes);
+    d.clickAt(x, y);
+    const QString takes = c.takes;
+    const bool pop = takes == "com1(2)", miss = takes == "Image1", starts = takes == "Command1";
+    EXPECT_EQ(shown("Label6"), pop ? 1 : 0);
+    EXPECT_EQ(shown("Label8"), pop || miss ? 29 : 30);
+    EXPECT_EQ(d.visible("com1", 2), c.ticks >= 0 && !pop);
+    EXPECT_EQ(d.timer("Timer1")->enabled(), c.ticks >= 0 || starts);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Range, RangeEdges, ::testing::Values(
+    EdgeClick{"BalloonTopLeft", 5, 272, 275, "com1(2)"},
+    EdgeClick{"LeftOfTheBalloon", 5, 271, 275, "Image1"},
+    EdgeClick{"AboveTheBalloon", 5, 272, 274, "Image1"},
+    EdgeClick{"BalloonBottomRight", 5, 310, 384, "com1(2)"},
+    EdgeClick{"RightOfTheBalloon", 5, 311, 384, "Image1"},
+    EdgeClick{"BelowTheBalloon", 5, 310, 385, "Image1"},
+    EdgeClick{"BalloonLastRowAboveTheFloor", 1, 291, 391, "com1(2)"},
+    EdgeClick{"FloorFirstRowOverTheBalloon", 1, 291, 392, "Image4"},
+    EdgeClick{"BeamLastRowOverTheBalloon", 12, 291, 115, "Image3"},
+    EdgeClick{"BalloonFirstRowBelowTheBeam", 12, 291, 116, "com1(2)"},
+    EdgeClick{"StartTopLeft", -1, 248, 192, "Command1"},
+    EdgeClick{"LeftOfStart", -1, 247, 192, "Image1"},
+    EdgeClick{"AboveStart", -1, 248, 191, "Image1"},
+    EdgeClick{"StartBottomRight", -1, 400, 256, "Command1"},
+    EdgeClick{"RightOfStart", -1, 401, 256, "Image1"},
+    EdgeClick{"BelowStart", -1, 400, 257, "Image1"}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+// clang-format on
 
 TEST_F(Range, AClickOnTheStartButtonWhileItIsUpDoesNotSpendAShot)
 {

@@ -72,6 +72,16 @@ struct Field : ::testing::Test {
     }
     // An enemy shows in lane `lane` and his bullet falls the whole way, or until it hits.
     void enemyFires() { d.tick("Timer1"); }
+    // With the gun under lane 1 and no enemy out: one shows there, the shot downs him (his bullet is left
+    // where it was fired) and his window closes with the next one due in lane 1 again.
+    void downOne()
+    {
+        enemyFires();
+        fire();
+        d.tick("Timer2", 10);
+        nextLane(1);
+        d.tick("Timer1");
+    }
     // An enemy in the current lane shows, his bullet hits the gun standing under it, his window closes
     // and the next one comes in the same lane.
     void hitOnce()
@@ -247,7 +257,9 @@ INSTANTIATE_TEST_SUITE_P(Field, FieldBullet,
                          [](const auto& testInfo) { return "Gun" + std::to_string(testInfo.param.gun); });
 
 // The player's shot (135 wide, left = gun + 360) against the enemy: the whole shot strictly within his
-// width, anywhere above his bottom edge (1485 in lane 0, 1530 in the others).
+// width, anywhere above his bottom edge (1485 in lane 0, 1530 in the others). Lane 3 is the one lane where a
+// gun step (200 from 1920) lays the shot's left edge right on his: an edge they share is not within. No gun
+// step meets a right edge or a bottom edge exactly.
 struct ShotCase {
     int lane, gun;
     bool hit;
@@ -287,8 +299,8 @@ TEST_P(FieldShot, DownsAnEnemyOnlyWhenItLiesStrictlyWithinHim)
 INSTANTIATE_TEST_SUITE_P(Field, FieldShot,
                          ::testing::Values(ShotCase{1, 1520, false}, ShotCase{1, 1720, true}, ShotCase{1, 1920, false},
                                            ShotCase{0, 320, true}, ShotCase{0, 520, true}, ShotCase{0, 720, false},
-                                           ShotCase{0, 120, false}, ShotCase{4, 5920, true}, ShotCase{5, 7320, true},
-                                           ShotCase{5, 7520, false}),
+                                           ShotCase{0, 120, false}, ShotCase{3, 4320, false}, ShotCase{3, 4520, true},
+                                           ShotCase{4, 5920, true}, ShotCase{5, 7320, true}, ShotCase{5, 7520, false}),
                          [](const auto& testInfo) {
                              return "Lane" + std::to_string(testInfo.param.lane) + "Gun"
                                  + std::to_string(testInfo.param.gun);
@@ -442,6 +454,88 @@ TEST_F(Field, AKillBelowTwoHundredBringsTheAirAttackAndThreeASecond)
     EXPECT_EQ(d.caption("ato"), "186") << "the air attack keeps going";
     EXPECT_EQ(g.state().rate, 3);
 }
+
+// The enemy gives up once no more than the number drawn are left, whether the allies' count or a kill
+// brings it there. The allies take two a second from 279 down, so they step over every other number; a kill
+// takes one.
+struct SurrenderCase {
+    int surrender, supportTicks, kills;
+    int left;
+    bool gives;
+    friend void PrintTo(const SurrenderCase& c, std::ostream* os) { *os << c.left << " left of " << c.surrender; }
+};
+class FieldSurrender : public Field, public ::testing::WithParamInterface<SurrenderCase> {};
+
+TEST_P(FieldSurrender, ComesAtTheNumberDrawnAndNotOneAbove)
+{
+    const SurrenderCase c = GetParam();
+    ready(1, c.surrender);
+    gunTo(1720);
+    support(c.supportTicks);
+    for (int k = 0; k < c.kills; ++k)
+        downOne();
+    EXPECT_EQ(d.caption("ato"), QString::number(c.left));
+    EXPECT_EQ(d.run().fieldBattle.kills, c.kills);
+    EXPECT_EQ(d.visible("Label13"), c.gives);
+    EXPECT_EQ(d.visible("Label3"), c.gives);
+    EXPECT_EQ(allTimersOff(), c.gives);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Field, FieldSurrender, ::testing::Values(
+    SurrenderCase{32, 144, 0, 33, false},
+    SurrenderCase{32, 144, 1, 32, true},  // a kill lands on it
+    SurrenderCase{31, 144, 1, 32, false},
+    SurrenderCase{31, 145, 0, 31, true},  // the allies land on it
+    SurrenderCase{3, 158, 1, 4, false},
+    SurrenderCase{3, 158, 2, 3, true}),
+    [](const auto& testInfo) {
+        return "Left" + std::to_string(testInfo.param.left) + "Of" + std::to_string(testInfo.param.surrender);
+    });
+// clang-format on
+
+// When the army and the air attack are called, and what the next support tick then takes: the allies' count
+// calls the army below 280, a kill calls it below 270 and the air attack below 200; the allies' count never
+// calls the air attack.
+struct SupportCase {
+    const char* name;
+    int supportTicks, kills;
+    int left;
+    bool army, air;
+    int rate; // taken at the next support tick
+    friend void PrintTo(const SupportCase& c, std::ostream* os) { *os << c.name; }
+};
+class FieldSupport : public Field, public ::testing::WithParamInterface<SupportCase> {};
+
+TEST_P(FieldSupport, JoinsBelowItsCountAndNotAtIt)
+{
+    const SupportCase c = GetParam();
+    ready(1, 3);
+    gunTo(1720);
+    support(c.supportTicks);
+    for (int k = 0; k < c.kills; ++k)
+        downOne();
+    ASSERT_EQ(d.caption("ato"), QString::number(c.left));
+    EXPECT_EQ(g.state().armyDue, c.army);
+    EXPECT_EQ(g.state().airDue, c.air);
+    support(1);
+    EXPECT_EQ(g.state().rate, c.rate);
+    EXPECT_EQ(d.caption("ato"), QString::number(c.left - c.rate));
+    EXPECT_EQ(d.visible("Label10"), c.rate >= 2);
+    EXPECT_EQ(d.visible("Label12"), c.rate == 3);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Field, FieldSupport, ::testing::Values(
+    SupportCase{"AlliesTo280", 20, 0, 280, false, false, 1},
+    SupportCase{"AlliesTo279", 21, 0, 279, true, false, 2},
+    SupportCase{"KillsTo270", 20, 10, 270, false, false, 1},
+    SupportCase{"KillsTo269", 20, 11, 269, true, false, 2},
+    SupportCase{"AKillTo200", 60, 1, 200, true, false, 2},
+    SupportCase{"AKillTo199", 60, 2, 199, true, true, 3},
+    SupportCase{"AlliesTo197", 62, 0, 197, true, false, 2}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+// clang-format on
 
 // A loss, the game over's Continue, and the battle again: what the first visit leaves behind.
 TEST_F(Field, TwoLossesInARowCarryTheCountsAndTheRaisedFlags)

@@ -15,6 +15,7 @@
 
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -202,6 +203,16 @@ TEST_F(Gunfight, ClicksReachTheEnemyOnlyWhereNothingLiesOverHim)
         {"the raised rock", 1, true, 0, 3500, 3000, "Image9"},
         {"the falling bullet", 8, false, 1, 3850, 2020, "Image8"},
         {"beside the falling bullet", 8, false, 1, 3850, 2500, "Image7"},
+        // On leg 2 he stands at (2585, 1520), 555 x 1700: pixels 172 to 208 across, 101 to 213 down, the
+        // left trees covering him up to pixel 193. Each edge pixel of what shows of him, and the one beyond.
+        {"the left trees' last column", 14, false, 0, 193 * 15, 2000, "Image2"},
+        {"his first column right of the trees", 14, false, 0, 194 * 15, 2000, "Image7"},
+        {"his last column", 14, false, 0, 208 * 15, 2000, "Image7"},
+        {"the forest right of him", 14, false, 0, 209 * 15, 2000, "Image1"},
+        {"his top row", 14, false, 0, 3000, 101 * 15, "Image7"},
+        {"the forest above him", 14, false, 0, 3000, 100 * 15, "Image1"},
+        {"his bottom row", 14, false, 0, 3000, 213 * 15, "Image7"},
+        {"the forest below him", 14, false, 0, 3000, 214 * 15, "Image1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -314,6 +325,84 @@ TEST_F(Gunfight, TheBulletHitsPastSixThousandUnlessTheDuckComesFirst)
         else // the shot ends at the enemy's corner
             EXPECT_EQ(s.place("Image8"), (Place{s.place("Image7").left, s.place("Image7").top, 135, 135}));
     }
+}
+
+// The bullet's tops run in steps of 500 from where it was fired, and a fresh enemy's rise lifts a falling
+// one by 300 a tick: fired from 1800 (leg 8, tick 57) and lifted once, it falls through 3000 and 6000 exactly.
+TEST_F(Gunfight, TheHitAndDodgeLinesHoldAtTheirExactValues)
+{
+    struct Case {
+        const char* what;
+        bool ducked; // the down arrow held from the start of the fall
+        int ticks;   // Timer2 ticks
+        int life;
+        bool stillFalling;
+    };
+    const std::vector<Case> cases = {
+        {"standing at 5500", false, 8, 10, true},  {"standing on 6000", false, 9, 10, true},
+        {"standing at 6500", false, 10, 9, false}, {"ducked at 2500", true, 2, 10, true},
+        {"ducked on 3000", true, 3, 10, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Stage s;
+        s.fight();
+        s.d.tick("Timer1", 56); // the shot of tick 8 still hangs at 1460, unshown
+        s.d.keyDown(Qt::Key_Down);
+        s.d.tick("Timer2", 4); // dodged at 3460: the bullet rides with him again
+        s.d.keyUp(Qt::Key_Down);
+        ASSERT_FALSE(s.g.state().bulletFalling);
+        s.d.tick("Timer1"); // tick 57: he fires from 1800
+        ASSERT_TRUE(s.g.state().bulletFalling);
+        ASSERT_EQ(s.place("Image8").top, 1800);
+        s.d.clickAt(3930, 2790); // his middle, in the open
+        ASSERT_EQ(s.kills(), 1);
+        s.d.tick("Timer1"); // the next one rises and lifts the bullet
+        ASSERT_EQ(s.place("Image8").top, 1500);
+        if (c.ducked)
+            s.d.keyDown(Qt::Key_Down);
+        s.d.tick("Timer2", c.ticks);
+        EXPECT_EQ(s.life(), c.life);
+        EXPECT_EQ(s.d.run().withGunfight.hits, 2 + 10 - c.life);
+        EXPECT_EQ(s.g.state().bulletFalling, c.stillFalling);
+        if (c.stillFalling) {
+            EXPECT_EQ(s.place("Image8").top, 1500 + 500 * c.ticks);
+        }
+    }
+}
+
+// Where he fires on his way: legs 2, 6 and 8 right of their line, legs 3 and 5 left of it, the open every
+// fourth tick. None of his steps lands on a line, so each is pinned by the last tick on the firing side and
+// the first past it. Before each tick the bullet is brought home (ducked under until it is gone), so that
+// the tick alone decides.
+TEST_F(Gunfight, TheEnemyFiresOnlyOnTheFiringSideOfEachLine)
+{
+    // clang-format off
+    const std::map<int, bool> fires = {
+        {9, true},  {10, false}, // leg 2, right of 3480: 3585, 3385
+        {21, true}, {22, false}, // leg 3, left of 3480: 3435, 3635
+        {36, true}, {37, false}, // leg 5, left of 3360: 3235, 3435
+        {42, true}, {43, false}, // leg 6, right of 3360: 3385, 3185
+        {58, true}, {59, false}, // leg 8, right of 3360: 3385, 3185
+        {72, true}, {73, false}, {75, false}, {76, true}, // in the open
+    };
+    // clang-format on
+    fight();
+    for (int t = 1; t <= 76; ++t) {
+        const auto it = fires.find(t);
+        if (it != fires.end() && g.state().bulletFalling) {
+            d.keyDown(Qt::Key_Down);
+            for (int k = 0; k < 12 && g.state().bulletFalling; ++k)
+                d.tick("Timer2");
+            d.keyUp(Qt::Key_Down);
+            ASSERT_FALSE(g.state().bulletFalling) << "tick " << t;
+        }
+        d.tick("Timer1");
+        if (it != fires.end()) {
+            EXPECT_EQ(g.state().bulletFalling, it->second) << "tick " << t << ", left " << place("Image7").left;
+        }
+    }
+    EXPECT_EQ(life(), 10);
 }
 
 TEST_F(Gunfight, TheDownArrowRaisesTheRockAndAnyKeyUpLowersIt)

@@ -4,20 +4,26 @@
 // Whole games played through real clicks and keys in virtual time: both endings, the failed exam, losses
 // continued and then won, the lost duel, and the close box on every screen. Each route follows the
 // checkpoint and the running counts; the playthrough checks after every event that exactly one screen
-// is loaded, and records the screens reached.
+// is loaded, and records the screens reached. The run's progress rules are also tried on their own.
 #include "driver.h"
 #include "graph.h"
 #include "playthrough.h"
 
 #include "enlistment/enlistment_application.h"
+#include "game/cast.h"
+#include "game/run.h"
+#include "game/screen_table.h"
 #include "stages/balloon_range.h"
 #include "stages/field_battle.h"
 #include "stages/gunfight.h"
 #include "stages/boss_duel.h"
 
+#include <array>
 #include <gtest/gtest.h>
 #include <functional>
 #include <map>
+#include <optional>
+#include <tuple>
 
 namespace {
 
@@ -234,6 +240,83 @@ TEST_F(Route, ALostGunfightContinuesFromTheSecondBriefingAndStartsAgainFromTheFi
                + kToTheAssessment.mid(3) + QStringList{"clear", "endroll"}));
 }
 
+// Both continued stages lost once, then played to the end. The lost field battle stays in the record and the
+// lost gunfight leaves it: 28 is above the line, where the lost field battle left out (+2) would make 26 and
+// the lost gunfight kept in (3 kills, 10 hits) 21, both bad endings. The gunfight played again starts afresh.
+TEST_F(Route, FieldBattleLostThenGunfightLostEachContinuedToTheGoodEnding)
+{
+    passTheExam();
+    briefing(18, Checkpoint::FieldBattle);
+    p.loseFieldBattle(5);
+    EXPECT_EQ(field(), (Counts{5, 3}));
+    expectGameOver(Checkpoint::FieldBattle, true);
+    p.continueGame();
+    ASSERT_EQ(p.screen(), "talk3");
+    EXPECT_EQ(p.checkpoint(), Checkpoint::Exam);
+    EXPECT_EQ(field(), (Counts{5, 3})) << "the lost battle's counts stay";
+    EXPECT_EQ(gunfight(), (Counts{0, 0}));
+    EXPECT_EQ(duel(), (Counts{0, 0}));
+    briefing(18, Checkpoint::FieldBattle);
+    p.winFieldBattle({.kills = 1, .hits = 1});
+    EXPECT_EQ(field(), (Counts{6, 4}));
+
+    EXPECT_EQ(p.clickThroughScene(), 18); // Form8
+    p.steerGunfightTarget(24);
+    briefing(25, Checkpoint::Gunfight); // mission2
+    EXPECT_EQ(gunfight(), (Counts{6, 4}));
+    p.loseGunfight(3);
+    EXPECT_EQ(gunfight(), (Counts{9, 14}));
+    const game::Gunfight::State lost = d.get<game::Gunfight>().state();
+    EXPECT_EQ((std::tuple{lost.target, lost.leg, lost.talkStep}), (std::tuple{24, 10, 16}));
+    expectGameOver(Checkpoint::Gunfight, true);
+    p.continueGame();
+    ASSERT_EQ(p.screen(), "mission2");
+    EXPECT_EQ(p.checkpoint(), Checkpoint::FieldBattle);
+    EXPECT_EQ(field(), (Counts{6, 4}));
+    EXPECT_EQ(duel(), (Counts{0, 0}));
+
+    p.steerGunfightTarget(15);
+    briefing(25, Checkpoint::Gunfight);
+    ASSERT_EQ(p.screen(), "game3");
+    EXPECT_EQ(gunfight(), (Counts{6, 4})) << "from the field battle's totals again";
+    // What the player sees: the coach's first line, full HP, nothing shot, the enemy not yet up.
+    EXPECT_EQ(d.caption("Label3"), "10");
+    EXPECT_EQ(d.caption("Label7"), "0");
+    EXPECT_EQ(d.caption("Label5"), kWidestName);
+    EXPECT_EQ(d.caption("Label11"), QString::fromUtf8(cast::coach));
+    EXPECT_EQ(d.caption("Label8"), "よし、着いたぞ。");
+    for (const char* shown : {"Label8", "Label11", "Image10", "Command2", "Image2", "Image3", "Image4"})
+        EXPECT_TRUE(d.visible(shown)) << shown;
+    for (const char* hidden : {"Command1", "Command3", "Image7", "Image8", "Image11", "Image12"})
+        EXPECT_FALSE(d.visible(hidden)) << hidden;
+    const rt::Image* enemy = d.image("Image7");
+    EXPECT_EQ((std::array{enemy->left(), enemy->top(), enemy->width(), enemy->height()}),
+              (std::array{3240, 3240, 540, 1650}));
+    EXPECT_EQ(enemy->picture().name, "gunfight/enemy.gif");
+    EXPECT_EQ(d.image("Image9")->top(), 5040) << "the rock lowered";
+    const game::Gunfight::State fresh = d.get<game::Gunfight>().state();
+    EXPECT_EQ((std::tuple{fresh.target, fresh.leg, fresh.talkStep, fresh.bulletFalling, fresh.enemyDown}),
+              (std::tuple{15, 0, 0, false, false}));
+    EXPECT_FALSE(d.timer("Timer1")->enabled());
+
+    p.winGunfight();
+    EXPECT_EQ(gunfight(), (Counts{21, 4}));
+    EXPECT_EQ(p.clickThroughScene(), 44); // talk4
+    EXPECT_EQ(duel(), gunfight());
+    p.winDuel();
+    EXPECT_EQ(duel(), (Counts{32, 4}));
+    EXPECT_EQ(d.run().score(), 28);
+    escapeAndReport();
+    EXPECT_EQ(p.clickThroughScene(), 14); // clear
+    p.watchStaffRoll();
+    p.click("Command1");
+    EXPECT_TRUE(d.ended());
+    EXPECT_EQ(p.trail(),
+              (kToTheFirstMission
+               + QStringList{"Form2", "talk3", "game2", "Form8", "mission2", "game3", "Form2", "mission2", "game3"}
+               + kToTheAssessment.mid(3) + QStringList{"clear", "endroll"}));
+}
+
 TEST_F(Route, ALostDuelEndsInAGameOverWithoutContinue)
 {
     passTheExam();
@@ -247,6 +330,85 @@ TEST_F(Route, ALostDuelEndsInAGameOverWithoutContinue)
     p.quitGame();
     EXPECT_TRUE(d.ended());
     EXPECT_EQ(p.trail(), (kToTheFirstMission + QStringList{"Form8", "mission2", "game3", "talk4", "lasbos", "Form2"}));
+}
+
+// The run's rules alone, from every checkpoint: Continue only after a lost field battle or gunfight, back to
+// the briefing before it with the checkpoint one back, which the stage's arrival raises again; the tallies
+// untouched.
+TEST(RunRules, ContinueStepsBackToTheBriefingBeforeTheLostStage)
+{
+    using game::ScreenId;
+    struct Row {
+        Checkpoint at;
+        std::optional<ScreenId> briefing, stage;
+        Checkpoint after;
+    };
+    // clang-format off
+    const Row rows[] = {
+        {Checkpoint::Exam,        std::nullopt,              std::nullopt,          Checkpoint::Exam},
+        {Checkpoint::FieldBattle, ScreenId::FirstBriefing,  ScreenId::FieldBattle, Checkpoint::Exam},
+        {Checkpoint::Gunfight,    ScreenId::SecondBriefing, ScreenId::Gunfight,    Checkpoint::FieldBattle},
+        {Checkpoint::Endgame,     std::nullopt,              std::nullopt,          Checkpoint::Endgame},
+    };
+    // clang-format on
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::PrintToString(r.at));
+        game::Run run;
+        run.checkpoint = r.at;
+        run.fieldBattle = {1, 2};
+        run.withGunfight = {3, 4};
+        run.withDuel = {5, 6};
+        EXPECT_EQ(run.continueOffered(), r.briefing.has_value());
+        EXPECT_EQ(run.continueFrom(), r.briefing);
+        EXPECT_EQ(run.checkpoint, r.after);
+        EXPECT_EQ((std::array{run.fieldBattle.kills, run.fieldBattle.hits, run.withGunfight.kills,
+                              run.withGunfight.hits, run.withDuel.kills, run.withDuel.hits}),
+                  (std::array{1, 2, 3, 4, 5, 6}));
+        if (!r.briefing)
+            continue;
+        run.arriveAt(*r.briefing);
+        EXPECT_EQ(run.checkpoint, r.after) << "the briefing leaves it";
+        run.arriveAt(*r.stage);
+        EXPECT_EQ(run.checkpoint, r.at) << "the stage raises it to where it was";
+    }
+}
+
+// What arriving at each screen does to the run, from every checkpoint: five screens change something, the
+// other seventeen nothing.
+TEST(RunRules, ArrivalsSetTheCheckpointAndCarryTheTallies)
+{
+    using game::ScreenId;
+    using Pair = std::pair<int, int>;
+    struct Row {
+        std::optional<Checkpoint> checkpoint; // empty: as it was
+        Pair gunfight, duel;                  // withGunfight and withDuel after; fieldBattle never changes
+    };
+    const Pair field{1, 2}, gunfight{3, 4}, duel{5, 6};
+    // clang-format off
+    const std::map<ScreenId, Row> changes = {
+        {ScreenId::BalloonRange, {Checkpoint::Exam,        gunfight, duel}},
+        {ScreenId::FieldBattle,  {Checkpoint::FieldBattle, gunfight, duel}},
+        {ScreenId::Gunfight,     {Checkpoint::Gunfight,    field,    duel}},
+        {ScreenId::BossDuel,     {std::nullopt,            gunfight, gunfight}},
+        {ScreenId::Escape,       {Checkpoint::Endgame,     gunfight, duel}},
+    };
+    // clang-format on
+    for (const game::ScreenEntry& screen : game::kScreens)
+        for (Checkpoint from : {Checkpoint::Exam, Checkpoint::FieldBattle, Checkpoint::Gunfight, Checkpoint::Endgame}) {
+            SCOPED_TRACE(std::string(screen.name) + " from " + testing::PrintToString(from));
+            const auto it = changes.find(screen.id);
+            const Row want = it != changes.end() ? it->second : Row{std::nullopt, gunfight, duel};
+            game::Run run;
+            run.checkpoint = from;
+            run.fieldBattle = {field.first, field.second};
+            run.withGunfight = {gunfight.first, gunfight.second};
+            run.withDuel = {duel.first, duel.second};
+            run.arriveAt(screen.id);
+            EXPECT_EQ(run.checkpoint, want.checkpoint.value_or(from));
+            EXPECT_EQ((Pair{run.fieldBattle.kills, run.fieldBattle.hits}), field);
+            EXPECT_EQ((Pair{run.withGunfight.kills, run.withGunfight.hits}), want.gunfight);
+            EXPECT_EQ((Pair{run.withDuel.kills, run.withDuel.hits}), want.duel);
+        }
 }
 
 // What a player may be in the middle of when closing the window: the stages and sequences with their
