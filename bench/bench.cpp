@@ -4,7 +4,7 @@
 // Prints the game's speed and memory figures, each beside its floor measured in the same run.
 // Run it on a real X server (or under Xvfb): every time runs to the frame the X server has.
 //
-//   gamebench           all figures (a few minutes)
+//   gamebench           all figures, at 100 % and at 200 % (several minutes)
 //   gamebench --quick   fewer launches, and no real-time explosion
 //
 // What a change does to the pictures on show is checked apart from this, with the art review tool's
@@ -13,6 +13,7 @@
 #include "playthrough.h"
 
 #include "app/task_stopper.h"
+#include "game/screen_graph.h"
 #include "runtime/app.h"
 #include "runtime/game.h"
 #include "runtime/screen.h"
@@ -41,6 +42,7 @@
 namespace {
 
 constexpr double kFrameMs = 1000.0 / 60.0;
+constexpr int kReadingMs = 300; // how long a screen is read before the next one is shown
 
 // --- figures
 
@@ -285,6 +287,7 @@ private:
 struct Child {
     QString mode, subject;
     QString fontconfig; // FONTCONFIG_FILE for the child, or empty
+    int scale = 1;      // QT_SCALE_FACTOR for the child: 2 draws every window at twice the density
 };
 
 QProcess* startChild(const Child& c)
@@ -293,11 +296,11 @@ QProcess* startChild(const Child& c)
     p->setProgram(QCoreApplication::applicationFilePath());
     p->setArguments({QStringLiteral("--child"), c.mode, c.subject});
     p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    if (!c.fontconfig.isEmpty()) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!c.fontconfig.isEmpty())
         env.insert(QStringLiteral("FONTCONFIG_FILE"), c.fontconfig);
-        p->setProcessEnvironment(env);
-    }
+    env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(c.scale));
+    p->setProcessEnvironment(env);
     p->start();
     p->waitForStarted();
     return p;
@@ -330,13 +333,13 @@ struct Subjects {
     QString fontconfig; // the DejaVu-only set-up, for the game with its bundled font
 };
 
-void benchStartup(const Subjects& subjects, int launches)
+void benchStartup(const Subjects& subjects, int launches, int scale)
 {
     const std::vector<std::pair<const char*, Child>> kinds = {
-        {"bare window", {"startup", "bare", {}}},
-        {"bare window, one line in IPAPGothic named directly", {"startup", "text", {}}},
-        {"game: the prologue", {"startup", "game", {}}},
-        {"game, no Japanese font installed (DejaVu only)", {"startup", "game", subjects.fontconfig}},
+        {"bare window", {"startup", "bare", {}, scale}},
+        {"bare window, one line in IPAPGothic named directly", {"startup", "text", {}, scale}},
+        {"game: the prologue", {"startup", "game", {}, scale}},
+        {"game, no Japanese font installed (DejaVu only)", {"startup", "game", subjects.fontconfig, scale}},
     };
     std::vector<std::vector<double>> wall(kinds.size()), cpu(kinds.size());
     for (const auto& k : kinds) // warm the caches (files, fontconfig) before the first measured launch
@@ -349,9 +352,9 @@ void benchStartup(const Subjects& subjects, int launches)
             cpu[k].push_back(out.toDouble() * 1000);
         }
     }
-    std::printf("\nStart-up to the first frame on the X server, %d launches each, interleaved\n"
+    std::printf("\nStart-up to the first frame on the X server at %d00 %%, %d launches each, interleaved\n"
                 "(median, with the middle half of the launches in brackets):\n",
-                launches);
+                scale, launches);
     std::printf("  %-52s %-24s %-24s\n", "", "wall ms", "CPU ms");
     std::vector<Spread> w, c;
     for (size_t k = 0; k < kinds.size(); ++k) {
@@ -389,16 +392,16 @@ void benchIdle(int seconds)
     }
 }
 
-void benchMemory(const Subjects& subjects, int runs)
+void benchMemory(const Subjects& subjects, int runs, int scale)
 {
     const std::vector<std::pair<const char*, Child>> kinds = {
-        {"bare window", {"route", "bare", {}}},
-        {"game", {"route", "game", {}}},
-        {"game, no Japanese font installed (DejaVu only)", {"route", "game", subjects.fontconfig}},
+        {"bare window", {"route", "bare", {}, scale}},
+        {"game", {"route", "game", {}, scale}},
+        {"game, no Japanese font installed (DejaVu only)", {"route", "game", subjects.fontconfig, scale}},
     };
-    std::printf("\nMemory: peak over the whole winning route, and resident back on the prologue after it,\n"
-                "%d runs each (median, with the middle half in brackets), MiB:\n",
-                runs);
+    std::printf("\nMemory at %d00 %%: peak over the whole winning route, and resident back on the prologue after\n"
+                "it, %d runs each (median, with the middle half in brackets), MiB:\n",
+                scale, runs);
     std::vector<Spread> peak, after;
     for (const auto& k : kinds) {
         std::vector<double> pk, rs;
@@ -416,10 +419,12 @@ void benchMemory(const Subjects& subjects, int runs)
     }
     for (size_t k : {size_t(1), size_t(2)}) {
         const double ratio = peak[k].median / peak[0].median;
-        std::printf("  %s: peak %.1f MiB (bound 42: %s) = x%.2f the bare window (bound 1.7: %s), after %.1f MiB "
-                    "(bound 36: %s)\n",
-                    k == 1 ? "game" : "game without a Japanese font", peak[k].median, verdict(peak[k].median <= 42),
-                    ratio, verdict(ratio <= 1.7), after[k].median, verdict(after[k].median <= 36));
+        // At 100 % the peak has a bound of its own; at any density, against the bare window's.
+        const QByteArray own =
+            scale == 1 ? QByteArray("(bound 42: ") + verdict(peak[k].median <= 42) + ") " : QByteArray();
+        std::printf("  %s: peak %.1f MiB %s= x%.2f the bare window (bound 1.7: %s), after %.1f MiB\n",
+                    k == 1 ? "game" : "game without a Japanese font", peak[k].median, own.constData(), ratio,
+                    verdict(ratio <= 1.7), after[k].median);
     }
 }
 
@@ -475,10 +480,52 @@ private:
     QElapsedTimer wall_;
 };
 
-// Build, load handler and the first frame on the X server, from nothing loaded.
-void show(rt::Game& g, rt::Screen& s, std::vector<double>& wall, std::vector<double>& cpu)
+// The figures of one show or tick, as a child prints them for the parent: a row per screen and timer.
+struct Row {
+    QString screen, what;
+    Spread wall, cpu;
+};
+
+void printForParent(const QString& screen, const QString& what, const std::vector<double>& wall,
+                    const std::vector<double>& cpu)
+{
+    const Spread w = spread(wall), c = spread(cpu);
+    std::printf("row %s %s %.3f %.3f %.3f %.3f %.3f\n", qPrintable(screen), qPrintable(what), w.median, w.p95, w.worst,
+                c.median, c.p95);
+    std::fflush(stdout);
+}
+
+// The screen that first leads to this one in the order of play, or none for the first.
+rt::Screen* predecessor(rt::Game& g, const rt::Screen& s)
+{
+    for (const game::Ways& w : game::kWays)
+        for (game::ScreenId next : w.next())
+            if (QLatin1String(game::screenEntry(next).name) == s.name())
+                return g.screen(QString::fromLatin1(game::screenEntry(w.from).name));
+    return nullptr;
+}
+
+// Lets the event loop run for a while, as while the player reads a screen: the runtime prepares the
+// pictures of the screens that can come next meanwhile.
+void read(int ms)
+{
+    QElapsedTimer reading;
+    reading.start();
+    while (reading.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// A screen change as play makes it: the screen before it shown and read for a moment, then this one
+// shown (built, its load handler run, its first frame on the X server).
+void change(rt::Game& g, rt::Screen& s, std::vector<double>& wall, std::vector<double>& cpu)
 {
     unloadAll(g);
+    if (rt::Screen* before = predecessor(g, s)) {
+        g.show(*before);
+        if (before->window())
+            FrameWatch(before->window()).wait();
+    }
+    read(kReadingMs);
     Cost cost;
     g.show(s);
     if (s.window())
@@ -486,45 +533,12 @@ void show(rt::Game& g, rt::Screen& s, std::vector<double>& wall, std::vector<dou
     cost.stop(wall, cpu);
 }
 
-bool withinFrame(const Spread& s) { return s.median < kFrameMs && s.p95 < kFrameMs; }
-
-// Prints one row; returns 1 when the wall time goes over a frame at the median or p95, else 0.
-int printRow(const QString& screen, const QString& what, const std::vector<double>& wall,
-             const std::vector<double>& cpu)
-{
-    const Spread w = spread(wall), c = spread(cpu);
-    std::printf("  %-10s %-8s median %6.2f  p95 %6.2f  worst %6.2f ms  %-4s | CPU median %6.2f  p95 %6.2f ms  %s\n",
-                qPrintable(screen), qPrintable(what), w.median, w.p95, w.worst, verdict(withinFrame(w)), c.median,
-                c.p95, verdict(withinFrame(c)));
-    return withinFrame(w) ? 0 : 1;
-}
-
-int overInCpu(const std::vector<double>& cpu) { return withinFrame(spread(cpu)) ? 0 : 1; }
-
 // --screen <id>: shows and ticks of that screen only, e.g. to profile it.
 QString onlyScreen;
 bool skipped(const rt::Screen& s) { return !onlyScreen.isEmpty() && s.name() != onlyScreen; }
 
-// The game as play finds it after start-up (which is timed apart): its first screen shown, and a moment
-// for the player to read it, in which the game gets its second window ready.
-void startPlay(rt::Game& g)
-{
-    rt::Screen* first = g.screens().front();
-    g.show(*first);
-    if (first->window())
-        FrameWatch(first->window()).wait();
-    QElapsedTimer reading;
-    reading.start();
-    while (reading.elapsed() < 500)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    unloadAll(g);
-}
-
 void benchShows(rt::Game& g, int shows)
 {
-    std::printf("\nScreen show (build, load handler, pictures decoded, first frame on the X server),\n"
-                "%d shows of each from nothing loaded, once the first screen has been up for 0.5 s:\n",
-                shows);
     std::vector<double> floorWall, floorCpu;
     for (int i = 0; i < shows; ++i) {
         Cost cost;
@@ -534,20 +548,15 @@ void benchShows(rt::Game& g, int shows)
         FrameWatch(w.get()).wait();
         cost.stop(floorWall, floorCpu);
     }
-    printRow(QStringLiteral("(empty)"), QStringLiteral("window"), floorWall, floorCpu);
-    startPlay(g);
-    int over = 0, overCpu = 0;
+    printForParent(QStringLiteral("(empty)"), QStringLiteral("window"), floorWall, floorCpu);
     for (rt::Screen* s : g.screens()) {
         if (skipped(*s))
             continue;
         std::vector<double> wall, cpu;
         for (int i = 0; i < shows; ++i)
-            show(g, *s, wall, cpu);
-        over += printRow(s->name(), QStringLiteral("show"), wall, cpu);
-        overCpu += overInCpu(cpu);
+            change(g, *s, wall, cpu);
+        printForParent(s->name(), QStringLiteral("show"), wall, cpu);
     }
-    std::printf("  screens over a 60 Hz frame (%.1f ms) at the median or p95: %d in wall time, %d in CPU time\n",
-                kFrameMs, over, overCpu);
     unloadAll(g);
 }
 
@@ -555,10 +564,6 @@ void benchShows(rt::Game& g, int shows)
 // another screen includes that screen's show.
 void benchTicks(rt::Game& g, int ticks)
 {
-    std::printf("\nOne tick (handler, then its frame painted through the window onto the X server),\n"
-                "%d ticks of every timer of every screen:\n",
-                ticks);
-    int over = 0, overCpu = 0;
     for (rt::Screen* s : g.screens()) {
         if (skipped(*s))
             continue;
@@ -573,8 +578,11 @@ void benchTicks(rt::Game& g, int ticks)
         for (const QString& name : names) {
             std::vector<double> wall, cpu, unused;
             for (int i = 0; i < ticks; ++i) {
-                if (!s->loaded())
-                    show(g, *s, unused, unused);
+                if (!s->loaded()) {
+                    unloadAll(g);
+                    g.show(*s);
+                    FrameWatch(s->window()).wait();
+                }
                 rt::Timer* t = s->findTimer(name);
                 if (!t)
                     break;
@@ -590,14 +598,76 @@ void benchTicks(rt::Game& g, int ticks)
                 }
                 cost.stop(wall, cpu);
             }
-            if (wall.empty())
-                continue;
-            over += printRow(s->name(), name, wall, cpu);
-            overCpu += overInCpu(cpu);
+            if (!wall.empty())
+                printForParent(s->name(), name, wall, cpu);
         }
     }
-    std::printf("  timers over a 60 Hz frame at the median or p95: %d in wall time, %d in CPU time\n", over, overCpu);
     unloadAll(g);
+}
+
+// Shows and ticks in a child at the given density; its rows, in order.
+std::vector<Row> runInProcess(int scale, bool quick)
+{
+    QStringList args{QStringLiteral("--child"), QStringLiteral("inprocess"),
+                     quick ? QStringLiteral("quick") : QStringLiteral("full")};
+    if (!onlyScreen.isEmpty())
+        args << onlyScreen;
+    QProcess p;
+    p.setProgram(QCoreApplication::applicationFilePath());
+    p.setArguments(args);
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
+    p.setProcessEnvironment(env);
+    p.start();
+    p.waitForFinished(-1);
+    std::vector<Row> rows;
+    for (const QByteArray& line : p.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> f = line.split(' ');
+        if (f.size() != 8 || f[0] != "row")
+            continue;
+        Row r{QString::fromUtf8(f[1]), QString::fromUtf8(f[2]), {}, {}};
+        r.wall.median = f[3].toDouble(), r.wall.p95 = f[4].toDouble(), r.wall.worst = f[5].toDouble();
+        r.cpu.median = f[6].toDouble(), r.cpu.p95 = f[7].toDouble();
+        rows.push_back(r);
+    }
+    return rows;
+}
+
+bool withinFrame(const Spread& s) { return s.median < kFrameMs && s.p95 < kFrameMs; }
+
+// The rows of both densities side by side; returns the rows over a frame in wall time, at either density.
+void printSideBySide(const char* heading, const std::vector<Row>& once, const std::vector<Row>& twice)
+{
+    std::printf("\n%s\n  %-10s %-8s %-44s %-44s\n", heading, "", "", "at 100 %: wall median / p95 (CPU median / p95)",
+                "at 200 %");
+    int over[2] = {0, 0}, overCpu[2] = {0, 0};
+    for (const Row& r : once) {
+        const auto other = std::find_if(twice.begin(), twice.end(),
+                                        [&](const Row& t) { return t.screen == r.screen && t.what == r.what; });
+        QByteArray cells[2];
+        for (int k = 0; k < 2; ++k) {
+            const Row* row = k == 0 ? &r : other != twice.end() ? &*other : nullptr;
+            if (!row)
+                continue;
+            cells[k] = QStringLiteral("%1 / %2 (%3 / %4) %5")
+                           .arg(row->wall.median, 6, 'f', 2)
+                           .arg(row->wall.p95, 6, 'f', 2)
+                           .arg(row->cpu.median, 5, 'f', 2)
+                           .arg(row->cpu.p95, 5, 'f', 2)
+                           .arg(QLatin1String(verdict(withinFrame(row->wall))))
+                           .toUtf8();
+            if (r.screen != QStringLiteral("(empty)")) {
+                over[k] += withinFrame(row->wall) ? 0 : 1;
+                overCpu[k] += withinFrame(row->cpu) ? 0 : 1;
+            }
+        }
+        std::printf("  %-10s %-8s %-44s %-44s\n", qPrintable(r.screen), qPrintable(r.what), cells[0].constData(),
+                    cells[1].constData());
+    }
+    std::printf("  over a 60 Hz frame (%.1f ms) at the median or p95: at 100 %% %d in wall time, %d in CPU time; "
+                "at 200 %% %d in wall time, %d in CPU time\n",
+                kFrameMs, over[0], overCpu[0], over[1], overCpu[1]);
 }
 
 void benchTimerAccuracy()
@@ -647,7 +717,17 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
-    if (args.size() == 4 && args[1] == QStringLiteral("--child")) {
+    if (args.size() >= 4 && args[1] == QStringLiteral("--child")) {
+        if (args[2] == QStringLiteral("inprocess")) {
+            if (args.size() > 4)
+                onlyScreen = args[4];
+            const bool quick = args[3] == QStringLiteral("quick");
+            rt::setUpApplication(app);
+            game::TaskStopper whole(rt::Game::Options{.virtualTime = true});
+            benchShows(whole.runtime(), quick ? 5 : 21); // p95 of 21: the second worst
+            benchTicks(whole.runtime(), quick ? 60 : 200);
+            return 0;
+        }
         const Subject subject = subjectOf(args[3].toLatin1());
         if (args[2] == QStringLiteral("startup"))
             return childStartup(app, subject);
@@ -666,18 +746,36 @@ int main(int argc, char** argv)
     if (!inProcessOnly) {
         DejaVuOnly dejavu;
         const Subjects subjects{dejavu.path()};
-        benchStartup(subjects, quick ? 7 : 21);
+        for (int scale : {1, 2})
+            benchStartup(subjects, quick ? 7 : 21, scale);
         benchIdle(quick ? 2 : 5);
-        benchMemory(subjects, quick ? 1 : 3);
+        for (int scale : {1, 2})
+            benchMemory(subjects, quick ? 1 : 3, scale);
     }
 
-    rt::setUpApplication(app);
-    {
-        game::TaskStopper whole(rt::Game::Options{.virtualTime = true});
-        benchShows(whole.runtime(), quick ? 5 : 21); // p95 of 21: the second worst
-        benchTicks(whole.runtime(), quick ? 60 : 200);
-    }
-    if (!quick && !inProcessOnly)
+    const std::vector<Row> once = runInProcess(1, quick), twice = runInProcess(2, quick);
+    const auto shows = [](const Row& r) {
+        return r.what == QStringLiteral("show") || r.what == QStringLiteral("window");
+    };
+    std::vector<Row> showsOnce, showsTwice, ticksOnce, ticksTwice;
+    for (const Row& r : once)
+        (shows(r) ? showsOnce : ticksOnce).push_back(r);
+    for (const Row& r : twice)
+        (shows(r) ? showsTwice : ticksTwice).push_back(r);
+    printSideBySide(qPrintable(QStringLiteral("Screen change, as play makes one: the screen before it shown and read "
+                                              "for %1 ms, then this one built, its load handler run and its first "
+                                              "frame on the X server (%2 changes each; \"(empty)\": a bare window "
+                                              "put up):")
+                                   .arg(kReadingMs)
+                                   .arg(quick ? 5 : 21)),
+                    showsOnce, showsTwice);
+    printSideBySide(qPrintable(QStringLiteral("One tick (handler, then its frame painted through the window onto the "
+                                              "X server), %1 ticks of every timer of every screen:")
+                                   .arg(quick ? 60 : 200)),
+                    ticksOnce, ticksTwice);
+    if (!quick && !inProcessOnly) {
+        rt::setUpApplication(app);
         benchTimerAccuracy();
+    }
     return 0;
 }

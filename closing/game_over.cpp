@@ -46,6 +46,12 @@ void GameOver::onFallTick()
     }
 }
 
+rt::Screen* GameOver::comesNext() const
+{
+    const auto briefing = run().continuesAt();
+    return briefing ? screenOf(*briefing) : nullptr;
+}
+
 void GameOver::onContinueClicked()
 {
     if (const auto briefing = run().continueFrom())

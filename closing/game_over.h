@@ -15,6 +15,8 @@ public:
 
 protected:
     rt::Layout layout() override;
+    // The briefing Continue leads to, if it is offered.
+    rt::Screen* comesNext() const override;
 
 private:
     void onFallTick();

@@ -3,6 +3,7 @@
 
 #include "game/game_screen.h"
 
+#include "game/screen_graph.h"
 #include "runtime/game.h"
 
 #include <QtGlobal>
@@ -25,5 +26,22 @@ GameScreen::GameScreen(rt::Game& runtime, Run& run, ScreenId id)
 }
 
 void GameScreen::show(ScreenId next) const { game::show(runtime(), next); }
+
+rt::Screen* GameScreen::screenOf(ScreenId id) const
+{
+    return runtime().screen(QString::fromLatin1(screenEntry(id).name));
+}
+
+void GameScreen::prepare(ScreenId next) const
+{
+    if (rt::Screen* s = screenOf(next))
+        runtime().prepare(*s);
+}
+
+rt::Screen* GameScreen::comesNext() const
+{
+    const auto ways = waysOn(id_);
+    return ways.empty() ? nullptr : screenOf(ways.front());
+}
 
 } // namespace game

@@ -27,6 +27,11 @@ protected:
 
     Run& run() const { return run_; }
     void show(ScreenId next) const;
+    // Gets the pictures of a screen this one may go on to ready, where play turns away from the usual way.
+    void prepare(ScreenId next) const;
+    // The screen of that id.
+    rt::Screen* screenOf(ScreenId id) const;
+    rt::Screen* comesNext() const override;
 
 private:
     Run& run_;

@@ -20,20 +20,25 @@ void Run::arriveAt(ScreenId screen)
     }
 }
 
-bool Run::continueOffered() const
-{
-    return checkpoint == Checkpoint::FieldBattle || checkpoint == Checkpoint::Gunfight;
-}
+bool Run::continueOffered() const { return continuesAt().has_value(); }
 
-std::optional<ScreenId> Run::continueFrom()
+std::optional<ScreenId> Run::continuesAt() const
 {
     switch (checkpoint) {
-    case Checkpoint::FieldBattle: checkpoint = Checkpoint::Exam; return ScreenId::FirstBriefing;
-    case Checkpoint::Gunfight: checkpoint = Checkpoint::FieldBattle; return ScreenId::SecondBriefing;
+    case Checkpoint::FieldBattle: return ScreenId::FirstBriefing;
+    case Checkpoint::Gunfight: return ScreenId::SecondBriefing;
     case Checkpoint::Exam:
     case Checkpoint::Endgame: break;
     }
     return std::nullopt;
+}
+
+std::optional<ScreenId> Run::continueFrom()
+{
+    const auto briefing = continuesAt();
+    if (briefing)
+        checkpoint = Checkpoint(int(checkpoint) - 1);
+    return briefing;
 }
 
 } // namespace game

@@ -47,8 +47,10 @@ struct Run {
     void duelLost() { checkpoint = Checkpoint::Endgame; }
     // Whether the game over offers Continue: after a lost field battle or gunfight.
     bool continueOffered() const;
-    // Continue: the briefing before the lost stage, with the checkpoint set one back, so that the stage's
-    // arrival raises it to the same value again; nothing when Continue is not offered.
+    // Where Continue leads: the briefing before the lost stage; nothing when Continue is not offered.
+    std::optional<ScreenId> continuesAt() const;
+    // Continue: to that briefing, with the checkpoint set one back, so that the stage's arrival raises it to
+    // the same value again.
     std::optional<ScreenId> continueFrom();
     // Kills minus hits over the whole run, wide enough that no record wraps around.
     qint64 score() const { return qint64(withDuel.kills) - withDuel.hits; }

@@ -22,10 +22,6 @@
 #include <xcb/xkb.h>
 #undef explicit
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 // The font's resource is an object file of its own in the game's library: this pulls it in.
 static void initFontResource() { Q_INIT_RESOURCE(font); }
 
@@ -89,15 +85,16 @@ void setUpApplication(QApplication& app)
     }
     QApplication::setWindowIcon(icon);
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // A screen looks the same whether its window is active or not, so that it is whole in its first frame,
+    // drawn before the window system makes it the active window (which would otherwise paint it again).
+    QPalette palette = QApplication::palette();
+    for (int role = 0; role < QPalette::NColorRoles; ++role)
+        palette.setBrush(QPalette::Inactive, QPalette::ColorRole(role),
+                         palette.brush(QPalette::Active, QPalette::ColorRole(role)));
+    QApplication::setPalette(palette);
     // Qt's pixmap cache now holds little but what the style draws for a screen's few buttons: far less than
     // its 10 MiB default, which would keep the buttons of every screen ever shown.
     QPixmapCache::setCacheLimit(256); // KiB
-#ifdef __GLIBC__
-    // Decoded pictures come and go with the screens. After the first large block is freed glibc would raise
-    // its mmap threshold to that size and carve later pictures from the heap, whose holes it may never give
-    // back; a fixed threshold keeps every picture in a mapping of its own, returned when it is let go.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-#endif
     // The layouts are designed for a Japanese proportional gothic; without a substitution Qt would draw
     // Japanese in a fixed-width face. The program carries the first, so that they read the same everywhere.
     bundledGothicId = registerBundledGothic();

@@ -212,7 +212,7 @@ Button::Button(ControlHost& host, const Ctl& row)
 
 QWidget* Button::createWidget(QWidget* parent)
 {
-    auto* w = new QPushButton(caption_, parent);
+    auto* w = new ButtonWidget(caption_, parent);
     w->setFont(makeFont(font_));
     w->setFocusPolicy(Qt::StrongFocus);
     w->setAutoDefault(true); // Enter clicks the focused button

@@ -3,11 +3,10 @@
 
 #include "game.h"
 
-#include "host_window.h"
+#include "pictures.h"
 #include "screen.h"
 #include "twips.h"
 
-#include <QGuiApplication>
 #include <QWidget>
 
 #include <algorithm>
@@ -26,46 +25,7 @@ Game::~Game()
     for (Screen* s : order_)
         if (s->loaded())
             s->destroy();
-    hosts_.clear(); // with the screens' windows still inside them
-}
-
-QWidget& Game::freeHostWindow(const Screen& s)
-{
-    const QSize store = storeSizeFor(s);
-    // Not the window that had the focus last, even when it is free: Qt restores the focus only when the
-    // window system moves it to another window, as it does for a new one.
-    for (const auto& host : hosts_) {
-        const bool free = std::none_of(order_.begin(), order_.end(), [&](const Screen* other) {
-            return other->window() && other->window()->parentWidget() == host.get(); // built in it, shown or not
-        });
-        if (free && host->storeSize() == store && host->windowHandle() != QGuiApplication::focusWindow())
-            return *host;
-    }
-    hosts_.push_back(std::make_unique<HostWindow>(store));
-    return *hosts_.back();
-}
-
-namespace {
-QSize clientArea(const Screen::Form& f) { return {toPixels(f.width), toPixels(f.height)}; }
-qint64 bytes(QSize size) { return qint64(size.width()) * size.height() * 4; }
-} // namespace
-
-// Qt lets a window's backing store shrink to half its memory before it makes a smaller one, so one store
-// made for the largest screen serves every screen above half its size; the smaller screens have windows
-// of their own, with a store made for the largest of them.
-QSize Game::storeSizeFor(const Screen& s) const
-{
-    QSize largest;
-    for (const Screen* other : order_)
-        largest = largest.expandedTo(clientArea(other->form()));
-    const auto small = [&](const Screen* other) { return 2 * bytes(clientArea(other->form())) <= bytes(largest); };
-    if (!small(&s))
-        return largest;
-    QSize largestSmall;
-    for (const Screen* other : order_)
-        if (small(other))
-            largestSmall = largestSmall.expandedTo(clientArea(other->form()));
-    return largestSmall;
+    stopPreparingPictures();
 }
 
 void Game::show(Screen& s)
@@ -73,7 +33,7 @@ void Game::show(Screen& s)
     if (ended_)
         return;
     if (!s.loaded()) {
-        s.build(freeHostWindow(s));
+        s.build();
         unloadAllBut(s);
         s.dispatch([&s] { s.onLoad(); });
         if (!s.loaded() || ended_)
@@ -84,35 +44,30 @@ void Game::show(Screen& s)
         unloadAllBut(s);
         present(s);
     }
-    QWidget* host = s.window()->window();
-    host->raise();
-    host->activateWindow();
+    s.window()->raise();
+    s.window()->activateWindow();
+    // What no screen holds any more goes, but for what the screen that comes next shows.
+    Screen* next = s.comesNext();
+    const QStringList coming = next && next != &s ? next->picturesOnShow() : QStringList();
+    keepOnlyPictures(QSet<QString>(coming.begin(), coming.end()));
+    preparePictures(coming);
 }
 
 void Game::present(Screen& s)
 {
     const Screen::Form f = s.form();
-    // The first screen shown: once it is drawn, the second window is made ready for the screen after it.
-    std::function<void()> readySecondWindow;
-    if (hosts_.size() == 1)
-        readySecondWindow = [this, store = storeSizeFor(s)] {
-            if (hosts_.size() == 1) {
-                hosts_.push_back(std::make_unique<HostWindow>(store));
-                hosts_.back()->warmUp();
-            }
-        };
-    static_cast<HostWindow*>(s.window()->window())
-        ->present(s.window(), s.title(),
-                  QRect(toPixels(f.left), toPixels(f.top), toPixels(f.width), toPixels(f.height)),
-                  std::move(readySecondWindow));
+    s.window()->move(toPixels(f.left), toPixels(f.top));
+    s.window()->show();
 }
+
+void Game::prepare(Screen& next) { preparePictures(next.picturesOnShow()); }
 
 void Game::unloadAllBut(Screen& keep)
 {
     for (Screen* s : order_)
         if (s != &keep && s->loaded())
             s->destroy();
-    releaseUnusedPictures(); // those only the screens left held
+    // The pictures only they held go once the screen in play has taken its own (at the end of show()).
 }
 
 void Game::unload(Screen& s)

@@ -17,7 +17,6 @@ class QWidget;
 
 namespace rt {
 
-class HostWindow;
 class Screen;
 
 // Owns every screen for the whole run and carries out show, unload and the end of the game. It knows the
@@ -38,6 +37,9 @@ public:
     // handler: exactly one screen is loaded afterwards, and the game is never without a window.
     void show(Screen& s);
     void unload(Screen& s);
+    // Gets the pictures that the screen shows as it loads ready on a worker thread, while the screen in play
+    // goes on: for the screen that comes next.
+    void prepare(Screen& next);
     void end();
 
     bool ended() const { return ended_; }
@@ -62,11 +64,8 @@ public:
     Random& random() { return random_; }
 
 private:
-    // A top-level window that holds no loaded screen's window, for the screen to be built in (HostWindow).
-    QWidget& freeHostWindow(const Screen& s);
     void unloadAllBut(Screen& keep);
     void present(Screen& s);
-    QSize storeSizeFor(const Screen& s) const;
 
     Options options_;
     std::unique_ptr<Platform> desktop_;
@@ -76,7 +75,6 @@ private:
     std::vector<std::unique_ptr<Screen>> owned_;
     std::vector<Screen*> order_;
     std::map<std::type_index, Screen*> byType_;
-    std::vector<std::unique_ptr<HostWindow>> hosts_;
 };
 
 } // namespace rt

@@ -3,19 +3,22 @@
 
 #include "pictures.h"
 
-#include "baked_pictures.h"
 #include "twips.h"
 
-#include <QDirIterator>
+#include <QFile>
+#include <QFuture>
 #include <QGuiApplication>
 #include <QHash>
 #include <QImageReader>
-#include <QResource>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
-#include <limits>
+#include <cstring>
+
+#if __has_include(<sys/mman.h>)
 #include <sys/mman.h>
-#include <unistd.h>
+#endif
 
 namespace rt {
 
@@ -23,120 +26,183 @@ namespace rt {
 int Picture::widthTwips() const { return toTwips(qRound(image.deviceIndependentSize().width())); }
 int Picture::heightTwips() const { return toTwips(qRound(image.deviceIndependentSize().height())); }
 
-namespace {
-QHash<QString, QImage>& pictureCache()
+QImage inDrawingForm(QImage image)
 {
-    static QHash<QString, QImage> cache;
-    return cache;
-}
-
-const BakedPicture* baked(const QString& name)
-{
-    static const QHash<QString, const BakedPicture*> index = [] {
-        QHash<QString, const BakedPicture*> byName;
-        for (const BakedPicture& p : bakedPictures())
-            byName.insert(QString::fromUtf8(p.name), &p);
-        return byName;
-    }();
-    return index.value(name);
-}
-
-bool doubleDensity() { return qGuiApp->devicePixelRatio() > 1.0; }
-
-// At 100 % the baked pixels, read in place. Above, the picture's 2x copy (name@2x), which Qt draws at half
-// its pixel size, or the picture itself where it has none, decoded.
-QImage load(const QString& name)
-{
-    if (const BakedPicture* p = baked(name); p && !doubleDensity())
-        return QImage(bakedPixels() + p->offset, p->width, p->height, p->bytesPerLine, p->format);
-    const QString path = QStringLiteral(":/assets/") + name;
-    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
-    if (doubleDensity() && dot > 0) {
-        QImage twice(path.left(dot) + QStringLiteral("@2x") + path.mid(dot));
-        if (!twice.isNull()) {
-            twice.setDevicePixelRatio(2);
-            return inDrawingForm(std::move(twice));
+    if (image.isNull())
+        return image;
+    bool seeThrough = false;
+    if (image.hasAlphaChannel()) {
+        image = std::move(image).convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < image.height() && !seeThrough; ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            seeThrough = std::any_of(line, line + image.width(), [](QRgb p) { return qAlpha(p) != 255; });
         }
     }
-    return inDrawingForm(QImage(path));
+    return std::move(image).convertToFormat(seeThrough ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
 }
 
-// The pages of pictures let go are handed back: the baked pixels' and the embedded files', both read-only
-// mappings of the program file, read again from the page cache when next needed. Only whole pages within
-// the range are handed back.
-void handBackPages(const uchar* from, qsizetype size)
+namespace {
+
+QString pathOf(const QString& name) { return QStringLiteral(":/assets/") + name; }
+
+// Decoded pictures take their memory in a mapping of their own, given back whole when the picture goes. On
+// the heap, each large picture let go would leave a hole that the next, of another size, does not fill, and
+// a game that shows one screen of pictures after another would keep growing.
+#if __has_include(<sys/mman.h>)
+struct Mapping {
+    void* address;
+    std::size_t bytes;
+};
+
+QImage mappedImage(QSize size, QImage::Format format)
 {
-#ifdef MADV_DONTNEED
-    static const auto page = uintptr_t(sysconf(_SC_PAGESIZE));
-    const uintptr_t first = (reinterpret_cast<uintptr_t>(from) + page - 1) & ~(page - 1);
-    const uintptr_t last = (reinterpret_cast<uintptr_t>(from) + uintptr_t(size)) & ~(page - 1);
-    if (last > first)
-        madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
+    const qsizetype bytesPerLine = qsizetype(size.width()) * 4;
+    const std::size_t bytes = std::size_t(bytesPerLine) * std::size_t(size.height());
+    void* address =
+        bytes ? mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0) : MAP_FAILED;
+    if (address == MAP_FAILED)
+        return QImage(size, format);
+    return QImage(
+        static_cast<uchar*>(address), size.width(), size.height(), bytesPerLine, format,
+        [](void* info) {
+            auto* m = static_cast<Mapping*>(info);
+            munmap(m->address, m->bytes);
+            delete m;
+        },
+        new Mapping{address, bytes});
+}
+#else
+QImage mappedImage(QSize size, QImage::Format format) { return QImage(size, format); }
 #endif
+
+// A file decoded into its drawing form, in a mapping of its own: a JPEG straight into it, anything else
+// through a copy.
+QImage decodeFile(const QString& path)
+{
+    QImageReader reader(path);
+    if (reader.format() == "jpeg") {
+        QImage image = mappedImage(reader.size(), QImage::Format_RGB32);
+        if (reader.read(&image) && image.format() == QImage::Format_RGB32)
+            return image;
+        return inDrawingForm(QImage(path)); // a grey JPEG, say
+    }
+    const QImage decoded = inDrawingForm(reader.read());
+    if (decoded.isNull())
+        return decoded;
+    QImage image = mappedImage(decoded.size(), decoded.format());
+    for (int y = 0; y < decoded.height(); ++y)
+        std::memcpy(image.scanLine(y), decoded.constScanLine(y), std::size_t(decoded.width()) * 4);
+    return image;
 }
 
-QHash<QString, QImage>::iterator letGo(QHash<QString, QImage>::iterator it)
+// The picture's 2x copy where drawn above 100 %, which Qt draws at half its pixel size, else the file itself.
+QImage decode(const QString& name, bool twice)
 {
-    if (const BakedPicture* p = baked(it.key()); p && it.value().constBits() == bakedPixels() + p->offset)
-        handBackPages(bakedPixels() + p->offset, p->bytesPerLine * p->height);
-    return pictureCache().erase(it);
-}
-
-// The embedded files, once a 2x copy is decoded from them.
-void handBackPictureFilePages()
-{
-    static const auto [first, last] = [] {
-        auto from = std::numeric_limits<uintptr_t>::max();
-        uintptr_t to = 0;
-        for (QDirIterator it(QStringLiteral(":/assets"), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
-            const QResource file(it.next());
-            const auto start = reinterpret_cast<uintptr_t>(file.data());
-            from = std::min(from, start);
-            to = std::max(to, start + uintptr_t(file.size()));
+    const QString path = pathOf(name);
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    if (twice && dot > 0) {
+        const QString copyPath = path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
+        if (QFile::exists(copyPath)) {
+            QImage copy = decodeFile(copyPath);
+            copy.setDevicePixelRatio(2);
+            return copy;
         }
-        return std::pair{from, to};
-    }();
-    if (last > first)
-        handBackPages(reinterpret_cast<const uchar*>(first), qsizetype(last - first));
+    }
+    return decodeFile(path);
 }
+
+bool doubleDensity() { return qGuiApp && qGuiApp->devicePixelRatio() > 1.0; }
+
+// A decoded picture, or one being decoded on the worker.
+struct Entry {
+    QImage image;
+    QFuture<QImage> prepared;
+
+    // The image, waiting for the worker if it is still at it.
+    const QImage& ready()
+    {
+        if (prepared.isValid()) {
+            image = prepared.result();
+            prepared = {};
+        }
+        return image;
+    }
+    bool unused() const { return prepared.isValid() ? true : image.isDetached(); }
+};
+
+QHash<QString, Entry>& cache()
+{
+    static QHash<QString, Entry> pictures;
+    return pictures;
+}
+
+// One thread, so that preparing never takes more than one core from the screen in play.
+QThreadPool& worker()
+{
+    static QThreadPool* pool = [] {
+        auto* p = new QThreadPool;
+        p->setMaxThreadCount(1);
+        p->setExpiryTimeout(5000);
+        return p;
+    }();
+    return *pool;
+}
+
+QHash<QString, Entry>::iterator letGo(QHash<QString, Entry>::iterator it)
+{
+    it->prepared.cancel(); // one not yet started is not decoded at all
+    return cache().erase(it);
+}
+
 } // namespace
 
 Picture picture(const QString& name)
 {
-    auto& cache = pictureCache();
     if (name.isEmpty())
         return {};
-    auto it = cache.find(name);
-    if (it == cache.end()) {
-        it = cache.insert(name, load(name));
-        if (it.value().isNull())
+    auto it = cache().find(name);
+    if (it == cache().end()) {
+        it = cache().insert(name, Entry{decode(name, doubleDensity()), {}});
+        if (it->image.isNull())
             qWarning("picture %s is not embedded", qPrintable(name));
     }
-    return {it.value(), name};
+    return {it->ready(), name};
 }
+
+void preparePictures(const QStringList& names)
+{
+    const bool twice = doubleDensity();
+    for (const QString& name : names)
+        if (!name.isEmpty() && !cache().contains(name))
+            cache().insert(name, Entry{{}, QtConcurrent::run(&worker(), decode, name, twice)});
+}
+
+void keepOnlyPictures(const QSet<QString>& names)
+{
+    for (auto it = cache().begin(); it != cache().end();)
+        it = !names.contains(it.key()) && it->unused() ? letGo(it) : std::next(it);
+}
+
+void releaseUnusedPictures() { keepOnlyPictures({}); }
 
 void releaseIfUnused(const QString& name)
 {
-    auto& cache = pictureCache();
-    auto it = cache.find(name);
-    if (it != cache.end() && it.value().isDetached())
+    auto it = cache().find(name);
+    if (it != cache().end() && it->unused())
         letGo(it);
 }
 
-void releaseUnusedPictures()
+void stopPreparingPictures()
 {
-    auto& cache = pictureCache();
-    for (auto it = cache.begin(); it != cache.end();)
-        it = it.value().isDetached() ? letGo(it) : std::next(it);
-    if (doubleDensity()) // at 100 % nothing reads the files
-        handBackPictureFilePages();
+    for (Entry& e : cache())
+        e.prepared.cancel();
+    worker().waitForDone();
+    cache().clear();
 }
 
 QSize pictureSize(const QString& name)
 {
-    if (const BakedPicture* p = baked(name))
-        return QSize(p->width, p->height);
-    const QSize size = QImageReader(QStringLiteral(":/assets/") + name).size();
+    const QSize size = QImageReader(pathOf(name)).size();
     if (!size.isValid())
         qWarning("picture %s is not embedded", qPrintable(name));
     return size;

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <QImage>
+#include <QSet>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 namespace rt {
 
@@ -19,13 +21,25 @@ struct Picture {
     bool operator==(const Picture& o) const { return name == o.name && image.cacheKey() == o.image.cacheKey(); }
 };
 
-// Loads a picture embedded under assets/, e.g. "faces/face1.gif": at 100 % its baked pixels, above that its
-// 2x copy decoded. Screens loaded together share one copy; releaseUnusedPictures() lets go of those that
-// nothing holds any more, releaseIfUnused() of one of them.
+// The pictures are embedded as their files under assets/, each with a copy at twice its size (name@2x) that
+// is drawn instead on displays above 100 %. A picture is decoded once and shared while anything holds it.
+
+// The picture, e.g. "faces/face1.gif": decoded in advance if it was prepared, else now.
 Picture picture(const QString& name);
+// A picture's size in pixels, read from its file's header.
+QSize pictureSize(const QString& name);
+// Starts decoding these pictures on a worker thread, so that the screens that show them find them ready.
+void preparePictures(const QStringList& names);
+// Lets go of every decoded or prepared picture that nothing holds, but for the ones named.
+void keepOnlyPictures(const QSet<QString>& names);
 void releaseUnusedPictures();
 void releaseIfUnused(const QString& name);
-// A picture's size in pixels, without decoding it.
-QSize pictureSize(const QString& name);
+// Cancels what is still to be prepared and waits for the worker: as the game ends.
+void stopPreparingPictures();
+
+// The form a picture is drawn from: opaque pictures as RGB32, pictures with see-through pixels as
+// premultiplied ARGB32, as a raster pixmap holds them on a true-colour screen. Drawing from this form
+// converts nothing per paint.
+QImage inDrawingForm(QImage image);
 
 } // namespace rt

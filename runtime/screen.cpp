@@ -15,18 +15,20 @@
 #include <QWidget>
 #include <algorithm>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace rt {
 
-// A loaded screen's window, inside the game's window (HostWindow): fixed client area, key events and the
-// close box.
+// A loaded screen's window: a top-level window with a fixed client area, its keys and its close box.
 class Screen::Window : public QWidget {
 public:
-    // The window takes the focus only when no button can hold it, never by Tab or the arrow keys.
-    Window(Screen* s, QWidget* host) : QWidget(host), screen_(s) { setFocusPolicy(Qt::NoFocus); }
+    explicit Window(Screen* s) : screen_(s)
+    {
+        // The window takes the focus only when no button can hold it, never by Tab or the arrow keys.
+        setFocusPolicy(Qt::NoFocus);
+        // A window that cannot grow offers no maximise; window managers read the hints only with
+        // CustomizeWindowHint, so the title, its menu, minimise and the close box are named too.
+        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                       | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    }
 
 protected:
     void keyPressEvent(QKeyEvent* e) override
@@ -103,22 +105,21 @@ std::unique_ptr<Control> makeControl(ControlHost& host, const Ctl& row)
 }
 } // namespace
 
-void Screen::build(QWidget& hostWindow)
+void Screen::build()
 {
     controls_.clear();
     timers_.clear();
     buttons_.clear();
 
     const Form f = form();
-    // Built hidden inside a window of the game's, which takes on its title, size and place when it is shown.
-    auto* w = new Window(this, &hostWindow);
-    w->hide();
+    auto* w = new Window(this);
     w->setWindowTitle(title_);
     w->setAutoFillBackground(true);
     QPalette pal = w->palette();
     pal.setColor(QPalette::Window, f.back);
     w->setPalette(pal);
     w->setFixedSize(toPixels(f.width), toPixels(f.height));
+    w->move(toPixels(f.left), toPixels(f.top));
     window_ = w;
 
     ControlHost& host = *this;
@@ -172,6 +173,15 @@ void Screen::build(QWidget& hostWindow)
     loaded_ = true;
 }
 
+QStringList Screen::picturesOnShow()
+{
+    QStringList names;
+    for (const Ctl& row : layout())
+        if (row.kind == Ctl::Kind::Image && row.visible && !row.text.isEmpty())
+            names << row.text;
+    return names;
+}
+
 void Screen::destroy()
 {
     loaded_ = false;
@@ -185,13 +195,7 @@ void Screen::destroy()
     if (window_) {
         QWidget* w = window_;
         window_ = nullptr;
-        w->window()->hide(); // the window it is shown in, kept for a screen to come
         w->hide();
-#ifdef __GLIBC__
-        // Once the window and its widgets are gone, the heap pages they leave free go back to the system
-        // (glibc keeps them otherwise, and each screen leaves others).
-        QObject::connect(w, &QObject::destroyed, [] { malloc_trim(0); });
-#endif
         w->deleteLater(); // never while Qt is still inside one of its handlers
     }
 }

@@ -55,6 +55,9 @@ protected:
     virtual void onLoad() {}
     virtual void onKeyDown(Qt::Key /*key*/, Qt::KeyboardModifiers /*modifiers*/) {}
     virtual void onKeyUp(Qt::Key /*key*/, Qt::KeyboardModifiers /*modifiers*/) {}
+    // The screen this one goes on to when play takes its usual way: the runtime prepares its pictures while
+    // this one plays. Another way's are prepared when play turns to it (Game::prepare).
+    virtual Screen* comesNext() const { return nullptr; }
 
     // What handlers use.
     void endGame() const;
@@ -67,7 +70,9 @@ private:
     friend class Game; // loads, shows and unloads it
     class Window;
 
-    void build(QWidget& hostWindow);
+    void build();
+    // The pictures its layout shows as it loads.
+    QStringList picturesOnShow();
     void destroy();
     void keyEvent(Qt::Key key, Qt::KeyboardModifiers modifiers, bool down);
     void closedByUser();

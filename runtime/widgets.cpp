@@ -9,6 +9,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace rt {
 
@@ -93,6 +95,40 @@ void ImageWidget::mousePressEvent(QMouseEvent* e)
 }
 
 void ImageWidget::mouseReleaseEvent(QMouseEvent* e) { e->accept(); }
+
+void ButtonWidget::paintEvent(QPaintEvent*)
+{
+    QStylePainter p(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    // As it looks once its window is the active one: focused while it is its window's focus widget, and then
+    // the default button, as Qt makes a focused button whose Enter clicks it.
+    option.state |= QStyle::State_Active;
+    option.palette.setCurrentColorGroup(QPalette::Active);
+    drawnFocused_ = looksFocused();
+    if (drawnFocused_) {
+        option.state |= QStyle::State_HasFocus;
+        option.features |= QStyleOptionButton::DefaultButton;
+    } else {
+        option.state &= ~QStyle::State_HasFocus;
+        option.features &= ~QStyleOptionButton::DefaultButton;
+    }
+    p.drawControl(QStyle::CE_PushButton, option);
+}
+
+// Qt paints a button again whenever it gains or loses the keyboard focus, also when only its window was
+// activated or deactivated; this one only where its look changes.
+void ButtonWidget::focusInEvent(QFocusEvent* e)
+{
+    if (looksFocused() != drawnFocused_)
+        QPushButton::focusInEvent(e);
+}
+
+void ButtonWidget::focusOutEvent(QFocusEvent* e)
+{
+    if (looksFocused() != drawnFocused_)
+        QPushButton::focusOutEvent(e);
+}
 
 LineWidget::LineWidget(QWidget* parent, QLine line, int pen, QColor colour)
     : QWidget(parent), line_(line), pen_(pen), colour_(colour)

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLine>
+#include <QPushButton>
 #include <QWidget>
 #include <functional>
 
@@ -53,6 +54,22 @@ private:
     QImage image_;
     bool stretch_ = false;
     std::function<void()> click_;
+};
+
+// A push button that shows whether it holds its window's focus from the first frame on, before the window
+// becomes the active one, and is not painted again when it then does.
+class ButtonWidget : public QPushButton {
+public:
+    ButtonWidget(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+
+private:
+    bool looksFocused() const { return window()->focusWidget() == this; }
+    bool drawnFocused_ = false;
 };
 
 // A straight line; it takes no clicks.

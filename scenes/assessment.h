@@ -17,6 +17,7 @@ public:
 
 protected:
     rt::Layout layout() override;
+    rt::Screen* comesNext() const override { return screenOf(run().ending()); }
     scene::Script makeScript() const override;
 
 private:

@@ -3,6 +3,8 @@
 
 #include "scenes/scene_player.h"
 
+#include "runtime/twips.h"
+
 namespace scene {
 
 using namespace rt;
@@ -137,8 +139,8 @@ Ctl Scene::rightSlot(int left, int top) { return image(right_, "Image2", {}, lef
 Ctl Scene::panel(int left, int top, int width, int height)
 {
     Ctl row = imageRow(QStringLiteral("Image3"), pic::panel, left, top, width, height);
-    const Picture own = picture(pic::panel);
-    row.stretch = !(width == own.widthTwips() && height == own.heightTwips());
+    const QSize own = pictureSize(pic::panel);
+    row.stretch = !(width == toTwips(own.width()) && height == toTwips(own.height()));
     return row;
 }
 
@@ -154,8 +156,8 @@ Ctl Scene::backdrop(Backdrop& b, const QString& name, const QString& picture, in
 
 Ctl Scene::stock(Portrait& p, const QString& name, const QString& picture, int left, int top)
 {
-    const Picture own = rt::picture(picture);
-    return imageRow(name, picture, left, top, own.widthTwips(), own.heightTwips(), &p.image_).hidden();
+    const QSize own = pictureSize(picture);
+    return imageRow(name, picture, left, top, toTwips(own.width()), toTwips(own.height()), &p.image_).hidden();
 }
 
 Layout Scene::withFaces(Layout rows)

@@ -83,6 +83,8 @@ void BalloonRange::onLoad()
 void BalloonRange::endTest(Outcome result, const QString& caption)
 {
     outcome = result;
+    if (result == Outcome::Failed)
+        prepare(ScreenId::ExamFailed);
     startButton->setCaption(caption);
     startButton->setVisible(true);
     riseTimer->setEnabled(false);

@@ -132,6 +132,7 @@ void BossDuel::onBeatTick()
     }
     if (playerDamage == kSteps) { // the loss goes before a win on the same tick
         beatTimer->setEnabled(false);
+        prepare(ScreenId::GameOver);
         fallenNotice->setVisible(true);
         lostButton->setVisible(true);
     } else if (bossDamage == kSteps) {

@@ -283,6 +283,7 @@ void FieldBattle::surrendered()
 void FieldBattle::fallen()
 {
     stopTimers();
+    prepare(ScreenId::GameOver);
     fallenNotice->setVisible(true);
     clickPrompt->setVisible(true);
 }

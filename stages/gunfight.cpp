@@ -356,6 +356,7 @@ void Gunfight::win()
 
 void Gunfight::lose()
 {
+    prepare(ScreenId::GameOver);
     routeTimer->setEnabled(false);
     bulletTimer->setEnabled(false);
     talkLine->setVisible(true);

@@ -8,6 +8,7 @@
 #include "graph.h"
 
 #include "game/game_screen.h"
+#include "game/screen_graph.h"
 #include "game/screen_table.h"
 
 #include <QDirIterator>
@@ -102,6 +103,19 @@ QString sourceFile(const QString& path)
 {
     QFile f(QStringLiteral(GAME_SOURCE_DIR "/") + path);
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// The ways the runtime prepares pictures for are exactly the ways play takes.
+TEST(ScreenGraph, TheWaysPreparedForAreTheWaysPlayTakes)
+{
+    QSet<QString> played, prepared;
+    for (const test::Edge& way : test::screenGraph())
+        if (!way.to.isEmpty())
+            played << way.from + " > " + way.to;
+    for (const game::Ways& w : game::kWays)
+        for (game::ScreenId next : w.next())
+            prepared << QString::fromLatin1(game::screenEntry(w.from).name) + " > " + game::screenEntry(next).name;
+    EXPECT_EQ(prepared, played);
 }
 
 TEST(ScreenTable, NamesEveryScreenOnceWithItsTitleClassAndFile)

@@ -4,7 +4,7 @@
 // The screen runtime under real input: stacking and hit-testing, focus and keys, timers, unloading.
 #include "driver.h"
 
-#include "runtime/baked_pictures.h"
+#include "runtime/pictures.h"
 #include "runtime/twips.h"
 
 #include <QApplication>
@@ -289,33 +289,26 @@ public:
 
 // A screen change creates no window: the screens take turns in two top-level windows, so that each change
 // still takes one window down and puts another up, which takes on the screen's title, size and place.
-TEST_F(Runtime, ScreensTakeTurnsInTwoWindowsThatTakeOnTheirSizeAndPlace)
+TEST_F(Runtime, EachScreenIsAWindowOfItsOwnWithItsTitleSizeAndPlace)
 {
     auto& placed = d.game().add<placedProbe>(QStringLiteral("placed"));
-    QWidget* first = p.window()->window();
-    const QWindow* firstNative = first->windowHandle();
-    ASSERT_NE(firstNative, nullptr);
-    QSet<QWidget*> windows;
-    for (int change = 0; change < 6; ++change) {
+    for (int change = 0; change < 4; ++change) {
         Screen& s = change % 2 ? static_cast<Screen&>(p) : placed;
         SCOPED_TRACE(change);
-        QWidget* before = d.current().window()->window();
+        QPointer<QWidget> before = d.current().window();
         d.game().show(s);
-        d.flush();
-        QWidget* now = s.window()->window();
-        windows << now;
-        EXPECT_NE(now, before) << "another window put up";
+        QWidget* now = s.window();
+        EXPECT_TRUE(now->isWindow());
+        EXPECT_NE(now, before.data()) << "another window put up";
         EXPECT_FALSE(before->isVisible()) << "the one before taken down";
+        d.flush();
+        EXPECT_TRUE(before.isNull()) << "and gone once the event is over";
         EXPECT_TRUE(now->isVisible());
         EXPECT_EQ(now->windowTitle(), "Probe");
-        EXPECT_EQ(now->size(), s.window()->size());
         EXPECT_EQ(now->size(), &s == &p ? QSize(400, 300) : QSize(200, 100));
         EXPECT_EQ(now->pos(), &s == &p ? QPoint(0, 0) : QPoint(100, 50));
         EXPECT_EQ(QApplication::activeWindow(), now);
     }
-    EXPECT_EQ(windows.size(), 2);
-    EXPECT_EQ(p.window()->window(), first);
-    EXPECT_EQ(first->windowHandle(), firstNative) << "its native window kept";
 }
 
 TEST_F(Runtime, ShowingAScreenUnloadsTheOneInPlayOnceTheNewWindowIsBuilt)
@@ -388,63 +381,31 @@ TEST(Pictures, AreSharedWhileHeldAndLoadedAnewOnceLetGo)
     EXPECT_EQ(again.image, pixels) << "loaded anew once handed back, the same";
 }
 
-// Whether the page at p is in this process's memory (/proc/self/pagemap: bit 63 of the page's entry).
-bool resident(const void* p)
+// Pictures prepared for a screen to come are decoded on the worker; the screen then takes them as they
+// are, and those that can no longer come are let go once nothing holds them.
+TEST(Pictures, PreparedAheadAreTheFilesOwnAndGoWhenNoLongerWanted)
 {
-    const int fd = open("/proc/self/pagemap", O_RDONLY);
-    const long page = sysconf(_SC_PAGESIZE);
-    quint64 entry = 0;
-    const bool read =
-        pread(fd, &entry, sizeof entry, off_t(reinterpret_cast<uintptr_t>(p) / page * sizeof entry)) == sizeof entry;
-    close(fd);
-    return read && (entry >> 63) != 0;
-}
-
-// At 100 % a picture is drawn from its baked pixels in place: nothing is decoded or copied, the 2x copies
-// cost nothing, and a picture let go hands its pages back.
-TEST(Pictures, AtOneHundredPercentAreReadInPlaceFromTheirBakedPixels)
-{
-    ASSERT_EQ(qGuiApp->devicePixelRatio(), 1.0);
-    const auto baked = bakedPictures();
-    const auto face = std::find_if(baked.begin(), baked.end(),
-                                   [](const BakedPicture& b) { return QLatin1String(b.name) == "faces/face1.gif"; });
-    ASSERT_NE(face, baked.end());
-    const uchar* pixels = bakedPixels() + face->offset;
-    {
-        const Picture p = picture(QStringLiteral("faces/face1.gif"));
-        EXPECT_EQ(p.image.constBits(), pixels);
-        EXPECT_EQ(p.image.devicePixelRatio(), 1.0);
-        EXPECT_EQ(p.image.size(), QSize(62, 79));
-        EXPECT_EQ(p.widthTwips(), 62 * 15);
-        EXPECT_EQ(pictureSize(QStringLiteral("faces/face1.gif")), QSize(62, 79));
-        (void)p.image.pixel(0, 0);
-        EXPECT_TRUE(resident(pixels)) << "read";
-        releaseUnusedPictures();
-        EXPECT_TRUE(resident(pixels)) << "still held";
-    }
     releaseUnusedPictures();
-    EXPECT_FALSE(resident(pixels)) << "let go, its pages are handed back";
-}
-
-// Every picture is baked, in the form it is drawn from: its file decoded and brought into that form.
-TEST(Pictures, BakedPixelsAreTheFilesOwn)
-{
-    QFile manifest(QStringLiteral(":/assets/manifest.tsv"));
-    ASSERT_TRUE(manifest.open(QIODevice::ReadOnly));
-    QStringList unbaked;
-    for (const QString& row : QString::fromUtf8(manifest.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-        if (!row.startsWith(QLatin1Char('#')))
-            unbaked << row.section(QLatin1Char('\t'), 0, 0);
-    ASSERT_FALSE(unbaked.isEmpty());
-    for (const BakedPicture& b : bakedPictures()) {
-        const QString name = QString::fromUtf8(b.name);
-        unbaked.removeAll(name);
-        const QImage file = inDrawingForm(QImage(":/assets/" + name));
-        const QImage image = picture(name).image;
-        EXPECT_EQ(image.format(), file.format()) << b.name;
-        EXPECT_TRUE(image == file) << b.name << ": baked pixels differ from the file's";
+    const QStringList names = {"faces/face2.gif", "scenes/school.jpg", "range/balloon3.gif"};
+    preparePictures(names);
+    for (const QString& name : names) {
+        const Picture p = picture(name);
+        EXPECT_EQ(p.image, inDrawingForm(QImage(":/assets/" + name))) << name.toStdString();
+        EXPECT_EQ(p.image.size(), pictureSize(name)) << name.toStdString();
     }
-    EXPECT_TRUE(unbaked.isEmpty()) << "not baked: " << unbaked.join(' ').toStdString();
+    preparePictures(names);
+    const qint64 school = picture("scenes/school.jpg").image.cacheKey();
+    EXPECT_EQ(picture("scenes/school.jpg").image.cacheKey(), school) << "prepared once, shared";
+    {
+        const Picture held = picture("faces/face2.gif");
+        keepOnlyPictures({"range/balloon3.gif"});
+        EXPECT_EQ(picture("faces/face2.gif").image.cacheKey(), held.image.cacheKey()) << "held: kept";
+        EXPECT_NE(picture("scenes/school.jpg").image.cacheKey(), school) << "neither held nor named: let go";
+    }
+    // Let go before the worker came to it: no harm, and decoded anew when asked for.
+    preparePictures({"scenes/office.jpg"});
+    releaseUnusedPictures();
+    EXPECT_EQ(picture("scenes/office.jpg").image, inDrawingForm(QImage(":/assets/scenes/office.jpg")));
     releaseUnusedPictures();
 }
 
