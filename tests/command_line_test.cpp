@@ -68,7 +68,7 @@ TEST(CommandLine, HelpAnswersWithoutADisplayAndListsEveryOptionThatTheManPageExp
         EXPECT_TRUE(r.out.startsWith("Usage: ")) << r.out.toStdString();
         EXPECT_TRUE(r.out.contains(QStringLiteral("タスク・ストッパ"))) << "the game's own name, whole";
         const QStringList options = helpOptions(r.out);
-        EXPECT_EQ(options, (QStringList{"help", "version", "platform", "display"})) << r.out.toStdString();
+        EXPECT_EQ(options, (QStringList{"help", "version", "platform", "display", "mute"})) << r.out.toStdString();
         for (const QString& option : options)
             EXPECT_TRUE(man.contains("\\-\\-" + option)) << "the man page does not explain --" << option.toStdString();
     }

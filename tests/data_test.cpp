@@ -142,8 +142,9 @@ TEST(ScreenTable, TheReadmeCarriesTheSameTable)
 // include no other screen, only the scene player and the cast beside them.
 TEST(Sources, EachFolderIncludesOnlyTheFoldersBelowIt)
 {
-    const std::map<QString, int> level = {{"runtime", 0}, {"game", 1},   {"opening", 2}, {"enlistment", 2},
-                                          {"scenes", 2},  {"stages", 2}, {"closing", 2}, {"app", 3}};
+    const std::map<QString, int> level = {{"audio", -1},  {"runtime", 0},    {"game", 1},
+                                          {"opening", 2}, {"enlistment", 2}, {"scenes", 2},
+                                          {"stages", 2},  {"closing", 2},    {"app", 3}};
     const QSet<QString> shared = {"scenes/scene_player.h", "scenes/cast.h"};
     const QRegularExpression include(QStringLiteral("^#include \"([a-z_]+)/([a-z_]+\\.h)\""),
                                      QRegularExpression::MultilineOption);
