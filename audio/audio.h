@@ -27,9 +27,9 @@ namespace audio {
 class Audio {
 public:
     struct Options {
-        bool muted = false;              // muted for this run (--mute), whatever the settings say
-        bool remember = true;            // the player's volume and mute, read from and kept in QSettings
-        OpenOutput open = openSdlOutput; // empty: no device at all
+        bool muted = false;          // muted for this run (--mute), whatever the settings say
+        bool remember = true;        // the player's volume and mute, read from and kept in QSettings
+        OpenOutput open = sdlOutput; // empty: no device at all
     };
     static constexpr int kDefaultVolume = 80;
 

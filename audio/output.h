@@ -24,7 +24,13 @@ public:
 // thread, never the game's, since a sound server may keep it waiting.
 using OpenOutput = std::function<std::unique_ptr<Output>(Mixer& mixer, std::string& why)>;
 
-// The game's device: SDL's audio alone, at kOutputRate, mono, in buffers of 256 frames (5.3 ms).
-std::unique_ptr<Output> openSdlOutput(Mixer& mixer, std::string& why);
+// The game's device: SDL's audio alone, at kOutputRate, mono, in buffers of kSdlFrames (5.3 ms; the
+// sound benchmark weighs other sizes).
+constexpr int kSdlFrames = 256;
+std::unique_ptr<Output> openSdlOutput(Mixer& mixer, std::string& why, int frames);
+inline std::unique_ptr<Output> sdlOutput(Mixer& mixer, std::string& why)
+{
+    return openSdlOutput(mixer, why, kSdlFrames);
+}
 
 } // namespace audio

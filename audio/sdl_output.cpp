@@ -12,8 +12,6 @@ namespace audio {
 
 namespace {
 
-constexpr int kFrames = 256;
-
 // Where there is no sound server SDL falls back on ALSA, whose library writes every failure to stderr
 // (a few lines per device tried); the game says it once, in its own words.
 void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
@@ -39,7 +37,7 @@ void render(void* mixer, Uint8* stream, int bytes)
 
 } // namespace
 
-std::unique_ptr<Output> openSdlOutput(Mixer& mixer, std::string& why)
+std::unique_ptr<Output> openSdlOutput(Mixer& mixer, std::string& why, int frames)
 {
     snd_lib_error_set_handler(quietAlsa);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -54,7 +52,7 @@ std::unique_ptr<Output> openSdlOutput(Mixer& mixer, std::string& why)
     want.freq = kOutputRate;
     want.format = AUDIO_S16SYS;
     want.channels = 1;
-    want.samples = kFrames;
+    want.samples = Uint16(frames);
     want.callback = render;
     want.userdata = &mixer;
     SDL_AudioSpec have{};
