@@ -79,7 +79,8 @@ struct Audio::Shared {
                 output.reset();
                 lock.lock();
             } else if (!opened) {
-                sayOnce(why);
+                if (!self->quit)
+                    sayOnce(why);
                 break;
             }
             self->changed.wait_for(lock, kRetry, [&] { return self->quit; });

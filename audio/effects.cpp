@@ -608,7 +608,7 @@ constexpr Effect kEffects[] = {
     {Sound::RightAnswer,  "right_answer",  kLo, -1,  false, rightAnswer},
     {Sound::WrongAnswer,  "wrong_answer",  kLo, -1,  false, wrongAnswer},
     {Sound::Blast,        "blast",         kLo, 1,   false, blast},
-    {Sound::Rumble,       "rumble",        kLo, -3,  true,  rumble},
+    {Sound::Rumble,       "rumble",        kLo, -2,  true,  rumble},
     {Sound::SheetFall,    "sheet_fall",    kLo, -1,  false, sheetFall},
     {Sound::Knock,        "knock",         kLo, -1,  false, knock},
     {Sound::DoorKicked,   "door_kicked",   kLo, 0,   false, doorKicked},

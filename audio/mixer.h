@@ -71,10 +71,16 @@ private:
     float master_ = 1;
     bool started_ = false;
 
-    // The limiter: the input delayed by kLookAhead, the gains each input needs, and the eased gains.
-    std::array<float, kLookAhead> delay_{}, need_{}, eased_{};
+    // The limiter: the input delayed by kLookAhead, the gain each input needs, and the eased gains (none
+    // needed before the first sample).
+    static constexpr std::array<float, kLookAhead> kNone = [] {
+        std::array<float, kLookAhead> ones{};
+        ones.fill(1.0f);
+        return ones;
+    }();
+    std::array<float, kLookAhead> delay_{}, need_ = kNone, eased_ = kNone;
     uint32_t at_ = 0;
-    float env_ = 1, easedSum_ = kLookAhead;
+    float env_ = 1;
 };
 
 } // namespace audio
