@@ -246,6 +246,7 @@ Track enemyDown()
     Track breath = whiteNoise(kLo, 0.22, r);
     bandPass(breath, 1200, 1.0);
     grunt.mix(breath, 0, 0.25).shape(note(0.015, 0.2, 0.08)).gain(3);
+    lowPass(grunt, 3000);
     Track rattle = crackle(kLo, 0.12, 900, r);
     bandPass(rattle, 3000, 1.0);
     rattle.shape(hit(0.002, 0.03)).gain(0.8);

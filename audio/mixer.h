@@ -30,8 +30,8 @@ struct Command {
 class Mixer {
 public:
     static constexpr int kVoices = 32;
-    static constexpr int kLookAhead = 32;      // the limiter's, in frames (0.67 ms)
-    static constexpr float kCeiling = 0.8913f; // -1 dBFS
+    static constexpr int kLookAhead = 32;    // the limiter's, in frames (0.67 ms)
+    static constexpr float kCeiling = 0.88f; // -1.1 dBFS: under -1 with the rounding to 16 bits
 
     // From the game's thread, which is the only one to post. False when the queue is full: the command is
     // dropped, never waited for.

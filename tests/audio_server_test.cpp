@@ -102,6 +102,28 @@ TEST_F(OnAServer, EffectsArriveWhenPlayedAtTheirLevel)
     }
 }
 
+// Shots fired faster than they die away reach the server summed, and still under -1 dBFS.
+TEST_F(OnAServer, OverlappingShotsArriveUnclipped)
+{
+    Audio sound({.remember = false});
+    ASSERT_TRUE(waitLive(sound));
+    sound.setVolume(100);
+    soundtest::MonitorRecorder& monitor = pulse->monitor();
+    const double start = now();
+    for (int i = 0; i < 8; ++i) {
+        sound.play(i % 2 ? Sound::PistolShot : Sound::RifleShot);
+        std::this_thread::sleep_for(std::chrono::milliseconds(15));
+    }
+    monitor.waitUntilPast(start + 1.2);
+    const std::vector<int16_t> recorded = monitor.samples();
+    std::vector<float> arrived;
+    for (size_t k = monitor.indexAt(start); k < recorded.size(); ++k)
+        arrived.push_back(recorded[k] / 32768.0f);
+    const Levels l = measure(arrived);
+    EXPECT_LE(l.peakDb, -1.0);
+    EXPECT_GE(l.loudness, loudness(asOutput(effectPcm(Sound::RifleShot).samples, kOutputRate)));
+}
+
 TEST_F(OnAServer, MutedNothingArrives)
 {
     Audio sound({.muted = true, .remember = false});
