@@ -247,8 +247,9 @@ int main(int argc, char** argv)
         {"QAudioSink, 960 B buffer", qtSink(960)},
     };
     std::printf("Latency of a shot, ms: the stream's as the server reports it, and from the input event to the\n"
-                "first sample the sink plays (median %s p95, %d shots; bound: 20 ms at the median)\n\n",
-                "and", shots);
+                "first sample the server mixes (median and p95 of %d shots; bound: 20 ms at the median). CPU: the\n"
+                "whole bench's while the shots play, the monitor's recorder and the event loop included.\n\n",
+                shots);
     std::printf("%-30s %7s %6s %11s %6s %9s  %s\n", "device", "stream", "p95", "event→mixed", "p95", "CPU", "heard");
     for (const Candidate& c : candidates)
         measure(pulse, c, shots);
