@@ -18,7 +18,7 @@ namespace {
 constexpr int kHi = 48000; // for what is crisp: shots, clicks, pops
 constexpr int kLo = 24000; // for what has nothing above 10 kHz
 
-// --- shared parts
+// --- shared pieces
 
 // A gunshot: the muzzle's crack, the blast's body ringing in a band, a low thump, then the air after it.
 struct Shot {
