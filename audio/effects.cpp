@@ -48,7 +48,7 @@ Track shot(const Shot& p)
     saturate(body, 2.5);
 
     Track thump = sine(p.rate, 0.4, glide(p.thumpHz, 42, 0.025));
-    thump.shape(hit(0.0008, 0.045)).gain(p.thump);
+    thump.shape(hit(0.0008, 0.03)).gain(p.thump);
 
     Track tail = whiteNoise(p.rate, p.seconds, r);
     filter(tail, Biquad::LowPass, glide(p.tailHz, 250, p.tailTau * 0.8), 0.7071, 2);
@@ -140,7 +140,7 @@ Track rangeShot()
                     .bodyHz = 1100,
                     .bodyTau = 0.018,
                     .thumpHz = 140,
-                    .thump = 0.9,
+                    .thump = 0.6,
                     .tailHz = 5000,
                     .tailTau = 0.07,
                     .seconds = 0.5,
@@ -204,7 +204,7 @@ Track rifleShot()
                     .bodyHz = 850,
                     .bodyTau = 0.025,
                     .thumpHz = 120,
-                    .thump = 1.4,
+                    .thump = 1.0,
                     .tailHz = 4000,
                     .tailTau = 0.11,
                     .seconds = 0.8,
@@ -263,10 +263,10 @@ Track playerHit()
 {
     Random r(12);
     Track punch = sine(kHi, 0.45, glide(190, 55, 0.025));
-    punch.shape(hit(0.001, 0.07)).gain(1.3);
+    punch.shape(hit(0.001, 0.05)).gain(1.1);
     Track crunch = whiteNoise(kHi, 0.25, r);
     bandPass(crunch, 750, 1.0);
-    crunch.gain(6).shape(hit(0.0005, 0.028));
+    crunch.gain(8).shape(hit(0.0005, 0.028));
     saturate(crunch, 4);
     Track sting = whiteNoise(kHi, 0.03, r);
     highPass(sting, 3000);
@@ -374,7 +374,7 @@ Track pistolShot()
                     .bodyHz = 1500,
                     .bodyTau = 0.014,
                     .thumpHz = 170,
-                    .thump = 0.7,
+                    .thump = 0.5,
                     .tailHz = 5500,
                     .tailTau = 0.06,
                     .seconds = 0.45,
@@ -539,7 +539,7 @@ Track gunfireBurst()
                         .bodyHz = 950 * vary,
                         .bodyTau = 0.016,
                         .thumpHz = 130,
-                        .thump = 1.0,
+                        .thump = 0.7,
                         .tailHz = 3500,
                         .tailTau = 0.05,
                         .seconds = 0.25,
@@ -558,7 +558,7 @@ Track gunshot()
                     .bodyHz = 1200,
                     .bodyTau = 0.02,
                     .thumpHz = 150,
-                    .thump = 1.0,
+                    .thump = 0.7,
                     .tailHz = 4500,
                     .tailTau = 0.09,
                     .seconds = 0.9,
@@ -595,7 +595,7 @@ constexpr Effect kEffects[] = {
     {Sound::BalloonPop,   "balloon_pop",   kHi, 0,   false, balloonPop},
     {Sound::OutOfAmmo,    "out_of_ammo",   kHi, -2,  false, outOfAmmo},
     {Sound::RangeOver,    "range_over",    kLo, -1,  false, rangeOver},
-    {Sound::RifleShot,    "rifle_shot",    kHi, 1,   false, rifleShot},
+    {Sound::RifleShot,    "rifle_shot",    kHi, 0,   false, rifleShot},
     {Sound::EnemyShot,    "enemy_shot",    kLo, -2,  false, enemyShot},
     {Sound::EnemyDown,    "enemy_down",    kLo, -1,  false, enemyDown},
     {Sound::PlayerHit,    "player_hit",    kHi, 0,   false, playerHit},
