@@ -5,6 +5,7 @@
 // recorded. Effects played through the game's device arrive when they are played, at their level; muted,
 // nothing arrives; a server that goes away mid-play, or none at all, leaves the play going on. Skipped where
 // PulseAudio cannot start.
+#include "heard.h"
 #include "private_pulse.h"
 
 #include "audio/audio.h"
@@ -23,8 +24,6 @@ namespace {
 
 using namespace audio;
 using soundtest::now;
-
-const int kThreshold = int(32768 * std::pow(10.0, -50 / 20.0)); // -50 dBFS
 
 class OnAServer : public testing::Test {
 protected:
@@ -59,46 +58,43 @@ protected:
 };
 soundtest::PrivatePulse* OnAServer::pulse = nullptr;
 
-// Each effect reaches the server within a few buffers of being played, whole and at its own level.
+// Each effect reaches the server within a few buffers of being played, whole, at its own level times the
+// volume's gain.
 TEST_F(OnAServer, EffectsArriveWhenPlayedAtTheirLevel)
 {
     struct Cue {
         Sound sound;
         double at; // s after the first
+        int volume;
     };
-    const Cue cues[] = {{Sound::RangeShot, 0.0}, {Sound::BalloonPop, 0.6}, {Sound::PlayerHit, 1.1}};
+    // clang-format off
+    const Cue cues[] = {
+        {Sound::RangeShot,  0.0, 100},
+        {Sound::BalloonPop, 0.6, 100},
+        {Sound::PlayerHit,  1.1, 50},
+        {Sound::Knock,      1.7, 100},
+    };
+    // clang-format on
     Audio sound({.remember = false});
     ASSERT_TRUE(waitLive(sound));
-    sound.setVolume(100);
-    soundtest::MonitorRecorder& monitor = pulse->monitor();
-    const double start = now() + 0.2;
-    std::vector<double> played;
+    const double start = now() + 0.3;
+    std::vector<soundtest::Played> played;
     for (const Cue& c : cues) {
+        sleepUntil(start + c.at - 0.15); // the volume eases in over a few ms: not mid-effect
+        sound.setVolume(c.volume);
         sleepUntil(start + c.at);
-        played.push_back(now());
+        played.push_back({c.sound, now(), c.volume * c.volume / 10000.0});
         sound.play(c.sound);
     }
-    const double end = start + 2.0;
-    monitor.waitUntilPast(end);
-    const std::vector<int16_t> recorded = monitor.samples();
-    const std::vector<size_t> heard =
-        soundtest::onsets(recorded, kThreshold, kOutputRate / 20, monitor.indexAt(start - 0.1));
-    ASSERT_EQ(heard.size(), std::size(cues));
-    for (size_t i = 0; i < heard.size(); ++i) {
-        const Cue& c = cues[i];
-        SCOPED_TRACE(effect(c.sound).name);
-        const double delay = monitor.arrivalOf(heard[i]) - played[i];
-        EXPECT_GE(delay, 0.0);
-        EXPECT_LE(delay, 0.05) << "heard " << delay * 1000 << " ms after it was played";
-
-        const EffectPcm pcm = effectPcm(c.sound);
-        const std::vector<float> own = asOutput(pcm.samples, pcm.rate);
-        std::vector<float> arrived;
-        for (size_t k = heard[i]; k < std::min(recorded.size(), heard[i] + own.size()); ++k)
-            arrived.push_back(recorded[k] / 32768.0f);
-        const Levels l = measure(arrived);
-        EXPECT_LE(l.peakDb, -1.0);
-        EXPECT_NEAR(l.loudness, loudness(own), 1.0);
+    pulse->monitor().waitUntilPast(start + 2.5);
+    const std::vector<soundtest::Heard> heard = soundtest::heard(pulse->monitor(), played);
+    for (size_t i = 0; i < std::size(cues); ++i) {
+        SCOPED_TRACE(effect(cues[i].sound).name);
+        const soundtest::Heard& h = heard[i];
+        ASSERT_TRUE(h.found);
+        EXPECT_LE(h.delay, 0.05) << "heard " << h.delay * 1000 << " ms after it was played";
+        EXPECT_LE(h.levels.peakDb, -1.0);
+        EXPECT_NEAR(h.levels.loudness, h.expectedLoudness, 1.0);
     }
 }
 
