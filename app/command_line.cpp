@@ -96,7 +96,9 @@ CommandLine readCommandLine(int argc, char** argv)
     QCommandLineOption session(QStringLiteral("session"), QStringLiteral("Given by a session manager."),
                                QStringLiteral("id"));
     session.setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.addOptions({help, version, platform, display, session});
+    const QCommandLineOption mute(QStringLiteral("mute"),
+                                  QStringLiteral("Plays without sound (M mutes and unmutes while playing)."));
+    parser.addOptions({help, version, platform, display, mute, session});
 
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
@@ -130,6 +132,7 @@ CommandLine readCommandLine(int argc, char** argv)
         }
     }
 
+    line.mute = parser.isSet(mute);
     line.qtArguments << (argc > 0 ? QByteArray(argv[0]) : kProgram.toLocal8Bit());
     for (const QCommandLineOption& passed : {platform, display, session})
         if (parser.isSet(passed))

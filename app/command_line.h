@@ -17,6 +17,8 @@ struct CommandLine {
     // The program's name followed by the window-system options, in the form Qt reads them
     // ("-platform", "xcb"), for the QApplication.
     QByteArrayList qtArguments;
+    // --mute: no sound this run, whatever the player last chose.
+    bool mute = false;
 };
 
 // Reads argv; prints the help, the version or the error where it asks for one.

@@ -3,6 +3,8 @@
 
 #include "app/command_line.h"
 #include "app/task_stopper.h"
+#include "audio/audio.h"
+#include "audio/sound_keys.h"
 #include "runtime/app.h"
 
 #include <QApplication>
@@ -22,6 +24,10 @@ int main(int argc, char** argv)
     qtArgv.push_back(nullptr);
     QApplication app(qtArgc, qtArgv.data());
     rt::setUpApplication(app);
+    // The sound device opens on a thread of its own while the first screen comes up.
+    audio::Audio sound({.muted = line.mute});
+    audio::setCurrent(&sound);
+    const audio::SoundKeys soundKeys(sound);
     game::TaskStopper game({.onEnded = [] { QCoreApplication::exit(0); }});
     game.start();
     return app.exec();

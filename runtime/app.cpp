@@ -74,6 +74,7 @@ void setUpApplication(QApplication& app)
     if (!qEnvironmentVariableIsSet("QT_NO_SYNTHESIZED_BOLD_LIMIT"))
         qputenv("QT_NO_SYNTHESIZED_BOLD_LIMIT", "100000");
     QApplication::setApplicationName(QStringLiteral("taskstopper"));
+    QApplication::setOrganizationName(QStringLiteral("taskstopper")); // settings in ~/.config/taskstopper/
     QGuiApplication::setDesktopFileName(QStringLiteral(GAME_APP_ID)); // the installed .desktop entry
     // Every window's icon, one drawing per small size (menus take the large ones from the icon theme). Read
     // as PNG without probing the format, which would first load every installed image plugin.

@@ -20,13 +20,16 @@ struct Outcome {
     QString out, err;
 };
 
-// Runs the game with the arguments; one still running after `playMs` is ended.
-Outcome run(const QStringList& arguments, int playMs = 20000)
+// Runs the game with the arguments and the environment's variables set as given ("NAME=value"); one still
+// running after `playMs` is ended.
+Outcome run(const QStringList& arguments, int playMs = 20000, const QStringList& variables = {})
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* windowSystem : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         env.remove(QString::fromLatin1(windowSystem));
+    for (const QString& variable : variables)
+        env.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(GAME_PROGRAM), arguments);
     if (!p.waitForStarted())
@@ -68,7 +71,7 @@ TEST(CommandLine, HelpAnswersWithoutADisplayAndListsEveryOptionThatTheManPageExp
         EXPECT_TRUE(r.out.startsWith("Usage: ")) << r.out.toStdString();
         EXPECT_TRUE(r.out.contains(QStringLiteral("タスク・ストッパ"))) << "the game's own name, whole";
         const QStringList options = helpOptions(r.out);
-        EXPECT_EQ(options, (QStringList{"help", "version", "platform", "display"})) << r.out.toStdString();
+        EXPECT_EQ(options, (QStringList{"help", "version", "platform", "display", "mute"})) << r.out.toStdString();
         for (const QString& option : options)
             EXPECT_TRUE(man.contains("\\-\\-" + option)) << "the man page does not explain --" << option.toStdString();
     }
@@ -147,12 +150,26 @@ TEST(CommandLine, TheWindowSystemNamedReachesQtAndTheGamePlays)
         {"-platform", "OFFSCREEN"},
         {"-platform", "offscreen", "-session", "1a2b_3c"},
         {"-platform", "offscreen", "-display", ":9"},
+        {"-platform", "offscreen", "--mute"},
     };
     for (const QStringList& arguments : runs) {
         SCOPED_TRACE(shown(arguments));
         const Outcome r = run(arguments, 1500);
         EXPECT_TRUE(r.running) << "status " << r.status << ": " << r.err.toStdString();
     }
+}
+
+// With no sound server (and, on a machine without sound cards, no device either) the game plays on in
+// silence, and says so in one line; the sound library's own complaints do not reach the terminal.
+TEST(CommandLine, WithoutASoundServerTheGamePlaysOnAndSaysSoOnce)
+{
+    const Outcome r = run({"-platform", "offscreen"}, 2500, {"PULSE_SERVER=unix:/nonexistent/pulse/native"});
+    EXPECT_TRUE(r.running) << "status " << r.status << ": " << r.err.toStdString();
+    const QStringList lines = r.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    EXPECT_LE(lines.filter(QStringLiteral("sound")).size(), 1) << r.err.toStdString();
+    EXPECT_TRUE(lines.filter(QStringLiteral("ALSA")).filter(QStringLiteral("taskstopper")).size()
+                == lines.filter(QStringLiteral("ALSA")).size())
+        << r.err.toStdString();
 }
 
 } // namespace
