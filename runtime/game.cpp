@@ -3,6 +3,7 @@
 
 #include "game.h"
 
+#include "game_window.h"
 #include "pictures.h"
 #include "screen.h"
 #include "twips.h"
@@ -25,7 +26,15 @@ Game::~Game()
     for (Screen* s : order_)
         if (s->loaded())
             s->destroy();
+    window_.reset(); // with the screens' windows still inside it
     stopPreparingPictures();
+}
+
+QWidget& Game::window()
+{
+    if (!window_)
+        window_ = std::make_unique<GameWindow>();
+    return *window_;
 }
 
 void Game::show(Screen& s)
@@ -44,8 +53,8 @@ void Game::show(Screen& s)
         unloadAllBut(s);
         present(s);
     }
-    s.window()->raise();
-    s.window()->activateWindow();
+    window_->raise();
+    window_->activateWindow();
     // What no screen holds any more goes, but for what the screen that comes next shows.
     Screen* next = s.comesNext();
     const QStringList coming = next && next != &s ? next->picturesOnShow() : QStringList();
@@ -56,8 +65,8 @@ void Game::show(Screen& s)
 void Game::present(Screen& s)
 {
     const Screen::Form f = s.form();
-    s.window()->move(toPixels(f.left), toPixels(f.top));
-    s.window()->show();
+    window_->present(s.window(), s.title(),
+                     QRect(toPixels(f.left), toPixels(f.top), toPixels(f.width), toPixels(f.height)));
 }
 
 void Game::prepare(Screen& next) { preparePictures(next.picturesOnShow()); }
@@ -75,6 +84,8 @@ void Game::unload(Screen& s)
     if (!s.loaded())
         return;
     s.destroy();
+    if (loadedScreens().empty() && window_)
+        window_->hide();     // nothing left to show
     releaseUnusedPictures(); // those only this screen held
 }
 
@@ -86,6 +97,8 @@ void Game::end()
     for (Screen* s : order_)
         if (s->loaded())
             s->destroy();
+    if (window_)
+        window_->hide();
     if (options_.onEnded)
         options_.onEnded();
 }

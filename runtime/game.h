@@ -17,6 +17,7 @@ class QWidget;
 
 namespace rt {
 
+class GameWindow;
 class Screen;
 
 // Owns every screen for the whole run and carries out show, unload and the end of the game. It knows the
@@ -61,6 +62,8 @@ public:
     }
 
     Platform& platform() { return *platform_; }
+    // The one top-level window that shows the screen in play.
+    QWidget& window();
     Random& random() { return random_; }
 
 private:
@@ -75,6 +78,7 @@ private:
     std::vector<std::unique_ptr<Screen>> owned_;
     std::vector<Screen*> order_;
     std::map<std::type_index, Screen*> byType_;
+    std::unique_ptr<GameWindow> window_;
 };
 
 } // namespace rt

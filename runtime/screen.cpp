@@ -17,18 +17,12 @@
 
 namespace rt {
 
-// A loaded screen's window: a top-level window with a fixed client area, its keys and its close box.
+// A loaded screen's window, shown in the game's window (GameWindow): fixed client area, key events and the
+// close box.
 class Screen::Window : public QWidget {
 public:
-    explicit Window(Screen* s) : screen_(s)
-    {
-        // The window takes the focus only when no button can hold it, never by Tab or the arrow keys.
-        setFocusPolicy(Qt::NoFocus);
-        // A window that cannot grow offers no maximise; window managers read the hints only with
-        // CustomizeWindowHint, so the title, its menu, minimise and the close box are named too.
-        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                       | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    }
+    // The window takes the focus only when no button can hold it, never by Tab or the arrow keys.
+    Window(Screen* s, QWidget* gameWindow) : QWidget(gameWindow), screen_(s) { setFocusPolicy(Qt::NoFocus); }
 
 protected:
     void keyPressEvent(QKeyEvent* e) override
@@ -112,14 +106,15 @@ void Screen::build()
     buttons_.clear();
 
     const Form f = form();
-    auto* w = new Window(this);
+    // Built hidden in the game's window, which takes on its title, size and place when it is shown.
+    auto* w = new Window(this, &game_.window());
+    w->hide();
     w->setWindowTitle(title_);
     w->setAutoFillBackground(true);
     QPalette pal = w->palette();
     pal.setColor(QPalette::Window, f.back);
     w->setPalette(pal);
     w->setFixedSize(toPixels(f.width), toPixels(f.height));
-    w->move(toPixels(f.left), toPixels(f.top));
     window_ = w;
 
     ControlHost& host = *this;

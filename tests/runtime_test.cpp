@@ -289,26 +289,31 @@ public:
 
 // A screen change creates no window: the screens take turns in two top-level windows, so that each change
 // still takes one window down and puts another up, which takes on the screen's title, size and place.
-TEST_F(Runtime, EachScreenIsAWindowOfItsOwnWithItsTitleSizeAndPlace)
+TEST_F(Runtime, ScreensAreShownInTheGamesWindowWhichTakesOnTheirTitleSizeAndPlace)
 {
     auto& placed = d.game().add<placedProbe>(QStringLiteral("placed"));
+    QWidget* window = p.window()->window();
+    const QWindow* native = window->windowHandle();
+    ASSERT_NE(native, nullptr);
     for (int change = 0; change < 4; ++change) {
         Screen& s = change % 2 ? static_cast<Screen&>(p) : placed;
         SCOPED_TRACE(change);
         QPointer<QWidget> before = d.current().window();
         d.game().show(s);
-        QWidget* now = s.window();
-        EXPECT_TRUE(now->isWindow());
-        EXPECT_NE(now, before.data()) << "another window put up";
-        EXPECT_FALSE(before->isVisible()) << "the one before taken down";
+        EXPECT_EQ(s.window()->window(), window) << "the same window";
+        EXPECT_FALSE(before->isVisible()) << "the screen before taken down";
         d.flush();
         EXPECT_TRUE(before.isNull()) << "and gone once the event is over";
-        EXPECT_TRUE(now->isVisible());
-        EXPECT_EQ(now->windowTitle(), "Probe");
-        EXPECT_EQ(now->size(), &s == &p ? QSize(400, 300) : QSize(200, 100));
-        EXPECT_EQ(now->pos(), &s == &p ? QPoint(0, 0) : QPoint(100, 50));
-        EXPECT_EQ(QApplication::activeWindow(), now);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(window->windowTitle(), "Probe");
+        EXPECT_EQ(window->size(), &s == &p ? QSize(400, 300) : QSize(200, 100));
+        EXPECT_EQ(window->size(), s.window()->size());
+        EXPECT_EQ(window->pos(), &s == &p ? QPoint(0, 0) : QPoint(100, 50));
+        EXPECT_EQ(QApplication::activeWindow(), window);
     }
+    EXPECT_EQ(window->windowHandle(), native) << "its native window kept";
+    d.game().unload(p);
+    EXPECT_FALSE(window->isVisible()) << "nothing left to show";
 }
 
 TEST_F(Runtime, ShowingAScreenUnloadsTheOneInPlayOnceTheNewWindowIsBuilt)
