@@ -4,6 +4,7 @@
 #include "app.h"
 
 #include "controls.h"
+#include "window_watch.h"
 
 #include <QApplication>
 #include <QDir>
@@ -136,6 +137,7 @@ void setUpApplication(QApplication& app)
     QApplication::setFont(base);
     app.setQuitOnLastWindowClosed(false); // the game ends itself, screens change windows
     requestDetectableKeyRepeat();
+    closeWindowsDestroyedElsewhere();
 }
 
 } // namespace rt
