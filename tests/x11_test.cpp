@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -77,7 +78,9 @@ public:
     WId windowShown(int withinMs)
     {
         QProcess search;
-        for (QElapsedTimer t; t.start(), true;) {
+        QElapsedTimer t;
+        t.start();
+        for (;;) {
             search.start(QStringLiteral("xdotool"),
                          {"search", "--onlyvisible", "--pid", QString::number(p_.processId()), "--name", "^Form"});
             search.waitForFinished();
@@ -87,7 +90,6 @@ public:
             if (p_.waitForFinished(200) || t.elapsed() > withinMs)
                 return 0;
         }
-        return 0;
     }
     // Whether it ended by itself within the time (exited or crashed).
     bool ended(int withinMs) { return p_.state() == QProcess::NotRunning || p_.waitForFinished(withinMs); }
@@ -112,6 +114,36 @@ struct InProcess {
         return s;
     }
 };
+
+// Started with standard streams closed, and without XDG_RUNTIME_DIR so that Qt warns as it starts, the game
+// shows its window all the same (the X connection once took descriptor 2, and the warning went into it).
+TEST(X11, WithStandardStreamsClosedTheGameStillShowsItsWindow)
+{
+    const struct {
+        const char* closed;
+        std::vector<int> descriptors;
+    } cases[] = {
+        {"standard error", {STDERR_FILENO}},
+        {"all three", {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}},
+        {"standard input and output", {STDIN_FILENO, STDOUT_FILENO}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.closed);
+        const std::vector<int> descriptors = c.descriptors;
+        Program program(
+            [descriptors] {
+                for (int fd : descriptors)
+                    ::close(fd);
+            },
+            {"XDG_RUNTIME_DIR"});
+        const WId window = program.windowShown(15000);
+        ASSERT_NE(window, 0u) << "no window came";
+        destroyElsewhere(window);
+        ASSERT_TRUE(program.ended(10000));
+        EXPECT_FALSE(program.crashed());
+        EXPECT_EQ(program.status(), 0);
+    }
+}
 
 TEST(X11, AWindowDestroyedElsewhereEndsTheGame)
 {
