@@ -18,8 +18,9 @@ namespace {
 const QString kProgram = QStringLiteral("taskstopper");
 const QString kExitStatuses =
     QStringLiteral("\nExit status: 0 when the game has ended, or after the help or the version;\n"
-                   "1 when no window system can be reached, or the help or the version cannot\n"
-                   "be written; 2 when the command line is not understood.\n");
+                   "1 when the game cannot start or go on (no window system can be reached, too\n"
+                   "little memory) or the help or the version cannot be written; 2 when the\n"
+                   "command line is not understood.\n");
 
 // Writes the text on standard output; where it cannot be written (closed, a full disk), says so on standard
 // error, as the GNU tools do, and gives status 1.

@@ -14,6 +14,7 @@ int main(int argc, char** argv)
 {
     if (!app::openStandardStreams())
         return 1; // with nowhere to say so
+    app::endWhereAThreadCannotStart();
     const app::CommandLine line = app::readCommandLine(argc, argv);
     if (line.exitStatus)
         return *line.exitStatus;

@@ -3,7 +3,12 @@
 
 #include "start_up.h"
 
+#include "command_line.h"
+
+#include <QThreadPool>
+
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <initializer_list>
 #include <unistd.h>
@@ -29,6 +34,34 @@ bool openStandardStreams()
         }
     }
     return true;
+}
+
+namespace {
+
+QtMessageHandler passOn = nullptr;
+
+// QThread::start reports a thread that it could not create only in this warning, in the thread that
+// asked for it, which then waits for the new thread with no time limit.
+void endWhereAThreadFails(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    static const QLatin1String failed("QThread::start: Thread creation error");
+    if (!message.startsWith(failed)) {
+        passOn(type, context, message);
+        return;
+    }
+    printError(QStringLiteral("A thread could not be started%1: too little memory, or too many processes.")
+                   .arg(message.mid(failed.size())));
+    std::_Exit(1); // the thread is counted as running: the way out would wait for it too
+}
+
+} // namespace
+
+void endWhereAThreadCannotStart()
+{
+    passOn = qInstallMessageHandler(endWhereAThreadFails);
+    // Qt fills large areas and converts large pictures on the threads of its global pool, made as they are
+    // first needed and ended after 30 s idle: those made are kept, so that play does not make them anew.
+    QThreadPool::globalInstance()->setExpiryTimeout(-1);
 }
 
 } // namespace app

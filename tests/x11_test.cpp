@@ -145,6 +145,39 @@ TEST(X11, WithStandardStreamsClosedTheGameStillShowsItsWindow)
     }
 }
 
+// Under a limit on its address space (ulimit -v), Qt may not be able to start the threads it waits for (its
+// drawing threads, the D-Bus connection's). Up a ladder of limits that straddles that point, the game either
+// ends by itself, never with status 0 (where with status 1, its own message comes last), or plays and ends
+// when its window is closed: it never waits for ever.
+TEST(X11, WithLittleMemoryTheGameEndsOrPlaysButNeverHangs)
+{
+    int endedSayingWhy = 0, played = 0;
+    for (int megabytes = 110; megabytes <= 260; megabytes += 15) {
+        SCOPED_TRACE(std::to_string(megabytes) + " MB");
+        const rlim_t bytes = rlim_t(megabytes) << 20;
+        Program program([bytes] {
+            const rlimit limit{bytes, bytes};
+            setrlimit(RLIMIT_AS, &limit);
+        });
+        const WId window = program.windowShown(20000);
+        if (!window) {
+            ASSERT_TRUE(program.ended(0)) << "no window, and still running";
+            const QString errors = program.errors();
+            EXPECT_TRUE(program.crashed() || program.status() != 0) << errors.toStdString();
+            if (!program.crashed() && program.status() == 1) { // the last line says why
+                EXPECT_TRUE(errors.trimmed().section('\n', -1).startsWith("taskstopper: ")) << errors.toStdString();
+                ++endedSayingWhy;
+            }
+            continue;
+        }
+        destroyElsewhere(window);
+        ASSERT_TRUE(program.ended(10000)) << "its window closed, and still running";
+        played += !program.crashed() && program.status() == 0;
+    }
+    EXPECT_GT(endedSayingWhy, 0) << "the ladder no longer reaches the limits where threads cannot start";
+    EXPECT_GT(played, 0) << "the ladder no longer reaches the limits where the game plays";
+}
+
 TEST(X11, AWindowDestroyedElsewhereEndsTheGame)
 {
     Program program;
