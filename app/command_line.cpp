@@ -3,73 +3,74 @@
 
 #include "command_line.h"
 
+#include "window_system.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QDir>
-#include <QJsonArray>
-#include <QJsonObject>
-#include <QPluginLoader>
-#include <QStaticPlugin>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 
 namespace app {
 namespace {
 
 const QString kProgram = QStringLiteral("taskstopper");
+const QString kExitStatuses =
+    QStringLiteral("\nExit status: 0 when the game has ended, or after the help or the version;\n"
+                   "1 when the game cannot start or go on (no window system can be reached, too\n"
+                   "little memory) or the help or the version cannot be written; 2 when the\n"
+                   "command line is not understood.\n");
 
-// The names of the window-system plugins that QGuiApplication can load, read from the plugins' metadata
-// without loading them, in the folders it searches.
-QStringList platformPlugins()
+// Writes the text on standard output; where it cannot be written (closed, a full disk), says so on standard
+// error, as the GNU tools do, and gives status 1.
+int writeOut(const QString& text)
 {
-    QStringList names;
-    const auto collect = [&names](const QJsonObject& meta) {
-        if (!meta.value(QLatin1String("IID"))
-                 .toString()
-                 .startsWith(QLatin1String("org.qt-project.Qt.QPA.QPlatformIntegrationFactoryInterface")))
-            return;
-        for (const QJsonValue key :
-             meta.value(QLatin1String("MetaData")).toObject().value(QLatin1String("Keys")).toArray())
-            names << key.toString().toLower();
-    };
-    for (const QStaticPlugin& plugin : QPluginLoader::staticPlugins())
-        collect(plugin.metaData());
-    QStringList folders;
-    if (const QString own = qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH"); !own.isEmpty())
-        folders << own;
-    for (const QString& path : QCoreApplication::libraryPaths())
-        folders << path + QStringLiteral("/platforms");
-    for (const QString& folder : folders)
-        for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files))
-            collect(QPluginLoader(file.absoluteFilePath()).metaData());
-    names.removeDuplicates();
-    names.sort();
-    return names;
-}
-
-// Qt takes a list of plugins to try in turn ("wayland;xcb"), each optionally with its own arguments
-// ("xcb:nograb"); gives the first name that no plugin provides, or nothing when each is there.
-std::optional<QString> unknownPlatform(const QString& value)
-{
-    const QStringList known = platformPlugins();
-    const QStringList tries = value.split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    if (tries.isEmpty())
-        return value;
-    for (const QString& one : tries) {
-        const QString name = one.section(QLatin1Char(':'), 0, 0);
-        if (!known.contains(name.toLower()))
-            return name;
-    }
-    return std::nullopt;
+    const QByteArray bytes = text.toLocal8Bit();
+    errno = 0;
+    if (std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout) == std::size_t(bytes.size())
+        && std::fflush(stdout) == 0)
+        return 0;
+    printError(QStringLiteral("write error: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
+    return 1;
 }
 
 int fail(const QString& why)
 {
-    std::fprintf(stderr, "%s\n", qPrintable(QStringLiteral("%1: %2 Try '%1 --help'.").arg(kProgram, why)));
+    printError(QStringLiteral("%1 Try '%2 --help'.").arg(why, kProgram));
     return 2;
 }
 
 } // namespace
+
+QString escapeControls(const QString& text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == u'\\')
+            shown += QStringLiteral("\\\\");
+        else if (u == u'\t')
+            shown += QStringLiteral("\\t");
+        else if (u == u'\n')
+            shown += QStringLiteral("\\n");
+        else if (u == u'\r')
+            shown += QStringLiteral("\\r");
+        else if (u < 0x20 || u == 0x7f)
+            shown += QStringLiteral("\\x%1").arg(int(u), 2, 16, QLatin1Char('0'));
+        else if (u >= 0x80 && u < 0xa0) // C1 controls, CSI among them
+            shown += QStringLiteral("\\u%1").arg(int(u), 4, 16, QLatin1Char('0'));
+        else
+            shown += c;
+    }
+    return shown;
+}
+
+void printError(const QString& message)
+{
+    std::fprintf(stderr, "%s\n", escapeControls(kProgram + QStringLiteral(": ") + message).toLocal8Bit().constData());
+}
 
 CommandLine readCommandLine(int argc, char** argv)
 {
@@ -114,14 +115,12 @@ CommandLine readCommandLine(int argc, char** argv)
     }
     if (parser.isSet(help)) {
         QCoreApplication core(argc, argv); // names the program in the usage line
-        std::fputs(qPrintable(parser.helpText()), stdout);
-        line.exitStatus = 0;
+        line.exitStatus = writeOut(parser.helpText() + kExitStatuses);
         return line;
     }
     if (parser.isSet(version)) {
-        std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
-                    qPrintable(QCoreApplication::applicationVersion()));
-        line.exitStatus = 0;
+        line.exitStatus = writeOut(QCoreApplication::applicationName() + QLatin1Char(' ')
+                                   + QCoreApplication::applicationVersion() + QLatin1Char('\n'));
         return line;
     }
     if (parser.isSet(platform)) {

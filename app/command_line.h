@@ -11,8 +11,8 @@ namespace app {
 // What the command line asks of the program, read before the window system is touched, so that --help
 // and --version answer without a display.
 struct CommandLine {
-    // Set when the program is not to play: 0 after the help or the version was printed, 2 after a one-line
-    // error on standard error.
+    // Set when the program is not to play: 0 after the help or the version was printed, 1 where it could not
+    // be written, 2 after a one-line error on standard error.
     std::optional<int> exitStatus;
     // The program's name followed by the window-system options, in the form Qt reads them
     // ("-platform", "xcb"), for the QApplication.
@@ -23,5 +23,12 @@ struct CommandLine {
 
 // Reads argv; prints the help, the version or the error where it asks for one.
 CommandLine readCommandLine(int argc, char** argv);
+
+// The text with its control characters escaped as in C (\x1b, \n, \u009b) and its backslashes doubled: what
+// a terminal shows as it is, whatever was typed.
+QString escapeControls(const QString& text);
+
+// Writes "taskstopper: <message>" on standard error, as one line with its control characters escaped.
+void printError(const QString& message);
 
 } // namespace app

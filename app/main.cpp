@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/command_line.h"
+#include "app/start_up.h"
 #include "app/task_stopper.h"
 #include "audio/audio.h"
 #include "audio/sound_keys.h"
+#include "app/window_system.h"
 #include "runtime/app.h"
 
 #include <QApplication>
@@ -12,9 +14,16 @@
 
 int main(int argc, char** argv)
 {
+    if (!app::openStandardStreams())
+        return 1; // with nowhere to say so
+    app::endWhereAThreadCannotStart();
     const app::CommandLine line = app::readCommandLine(argc, argv);
     if (line.exitStatus)
         return *line.exitStatus;
+    if (const auto why = app::unreachableWindowSystem(line.qtArguments)) {
+        app::printError(*why);
+        return 1;
+    }
     // Qt reads the window-system options; it keeps argc and argv for the application's lifetime.
     QByteArrayList qtArguments = line.qtArguments;
     std::vector<char*> qtArgv;

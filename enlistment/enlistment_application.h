@@ -15,7 +15,8 @@ public:
     EnlistmentApplication(rt::Game& g, Run& run) : GameScreen(g, run, ScreenId::EnlistmentApplication) {}
     Form form() const override;
 
-    // Longest name the prompt takes, in UTF-16 units: seven full-width characters fill the name field
+    // Longest name, in UTF-16 units (the prompt counts those of what shows: invisible characters, dropped
+    // afterwards, take no room there): seven full-width characters fill the name field
     // (Label6, 18 pt) without being cut, and the scenes' speaker label is as wide. The stages' name
     // labels are narrower and cut a long name at their edge (four or five full-width characters show).
     static constexpr int kMaxName = 7;

@@ -4,6 +4,7 @@
 #include "app.h"
 
 #include "controls.h"
+#include "window_watch.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,6 +19,7 @@
 #include <QtGui/qguiapplication_platform.h>
 
 #include <cstdlib>
+#include <fontconfig/fontconfig.h>
 #define explicit explicit_ // a field name in this C header
 #include <xcb/xkb.h>
 #undef explicit
@@ -48,6 +50,31 @@ int registerBundledGothic()
     return id;
 }
 
+// Fontconfig's settings decide how letters are drawn, and its hinting moves their advances, so what fits a
+// label: an empty set-up hints fully and draws the gothic wider than Debian's, which hints slightly. The
+// layouts are made under Debian's defaults, and the game asks for those itself, for every font and after
+// any rule of the system's or the user's, so that its text is laid out and drawn the same under any set-up.
+// (Above 100 % Qt does not hint, whatever the set-up says.)
+void settleFontRendering()
+{
+    static const char rules[] = R"(<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <match target="font">
+    <edit name="antialias" mode="assign"><bool>true</bool></edit>
+    <edit name="hinting" mode="assign"><bool>true</bool></edit>
+    <edit name="hintstyle" mode="assign"><const>hintslight</const></edit>
+    <edit name="autohint" mode="assign"><bool>false</bool></edit>
+    <edit name="rgba" mode="assign"><const>none</const></edit>
+    <edit name="lcdfilter" mode="assign"><const>lcddefault</const></edit>
+    <edit name="embeddedbitmap" mode="assign"><bool>true</bool></edit>
+  </match>
+</fontconfig>
+)";
+    if (!FcConfigParseAndLoadFromMemory(FcConfigGetCurrent(), reinterpret_cast<const FcChar8*>(rules), FcTrue))
+        qWarning("The font settings could not be set: text may be laid out differently");
+}
+
 // On X11 a held key repeats as a release followed by a press with the same time stamp. Qt tells such a
 // release from a real one by looking for that press among the events it has already read, and its
 // reader thread often has not read it yet: then the repeat arrives as a real release. Asked for
@@ -69,6 +96,7 @@ int bundledGothic() { return bundledGothicId; }
 
 void setUpApplication(QApplication& app)
 {
+    settleFontRendering(); // before any text is measured
     // The gothic has no bold face: Qt draws bold by thickening the regular letters, by default only below
     // 64 pixels, so that the largest captions came out regular. Before any text is drawn at that size:
     if (!qEnvironmentVariableIsSet("QT_NO_SYNTHESIZED_BOLD_LIMIT"))
@@ -107,6 +135,7 @@ void setUpApplication(QApplication& app)
     QApplication::setFont(base);
     app.setQuitOnLastWindowClosed(false); // the game ends itself, screens change windows
     requestDetectableKeyRepeat();
+    closeWindowsDestroyedElsewhere();
 }
 
 } // namespace rt

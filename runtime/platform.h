@@ -11,11 +11,18 @@ class QWidget;
 
 namespace rt {
 
+// What the prompt's field keeps of a text typed or pasted into it while empty: whole characters, up to
+// maxLength UTF-16 units of those that show. Invisible ones (format and control characters, line and
+// paragraph separators, halves of broken surrogate pairs) take no room, so that they never crowd out the
+// letters typed after them; the caller drops them.
+QString fitPromptField(const QString& typed, int maxLength);
+
 // What the game needs from the desktop beyond its own windows; tests script it.
 class Platform {
 public:
     virtual ~Platform() = default;
-    // Modal text prompt with OK and Cancel; the text typed, or empty text on Cancel or close.
+    // Modal text prompt with OK and Cancel; the text typed, or empty text on Cancel or close. Its field
+    // takes text as fitPromptField says.
     virtual QString prompt(QWidget* parent, const QString& text, const QString& title, int maxLength) = 0;
     virtual void clearClipboard() = 0;
     virtual void setClipboardText(const QString& text) = 0;

@@ -9,7 +9,9 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
+#include <functional>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -20,21 +22,39 @@ struct Outcome {
     QString out, err;
 };
 
-// Runs the game with the arguments and the environment's variables set as given ("NAME=value"); one still
-// running after `playMs` is ended.
-Outcome run(const QStringList& arguments, int playMs = 20000, const QStringList& variables = {})
+// How the game is started: the environment it finds (NAME=value sets, NAME alone removes), standard output
+// sent to a file, and what the child does to itself before the program starts (closing descriptors).
+struct Launch {
+    QStringList arguments;
+    QStringList environment = {};
+    QString outputFile = {};
+    std::function<void()> inChild = {};
+    int playMs = 20000;
+};
+
+// Runs the game as the launch says, with no window system unless it names one; one still running after
+// `playMs` is ended.
+Outcome run(const Launch& launch)
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* windowSystem : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    for (const char* windowSystem : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
         env.remove(QString::fromLatin1(windowSystem));
-    for (const QString& variable : variables)
-        env.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
+    for (const QString& change : launch.environment) {
+        if (change.contains('='))
+            env.insert(change.section('=', 0, 0), change.section('=', 1));
+        else
+            env.remove(change);
+    }
     p.setProcessEnvironment(env);
-    p.start(QStringLiteral(GAME_PROGRAM), arguments);
+    if (!launch.outputFile.isEmpty())
+        p.setStandardOutputFile(launch.outputFile);
+    if (launch.inChild)
+        p.setChildProcessModifier(launch.inChild);
+    p.start(QStringLiteral(GAME_PROGRAM), launch.arguments);
     if (!p.waitForStarted())
         return {false, false, -1, {}, p.errorString()};
-    const bool running = !p.waitForFinished(playMs);
+    const bool running = !p.waitForFinished(launch.playMs);
     if (running) {
         p.kill();
         p.waitForFinished();
@@ -43,6 +63,8 @@ Outcome run(const QStringList& arguments, int playMs = 20000, const QStringList&
     return {!running && !crashed, running, crashed || running ? -1 : p.exitCode(),
             QString::fromLocal8Bit(p.readAllStandardOutput()), QString::fromLocal8Bit(p.readAllStandardError())};
 }
+
+Outcome run(const QStringList& arguments, int playMs = 20000) { return run({arguments, {}, {}, {}, playMs}); }
 
 std::string shown(const QStringList& arguments) { return arguments.join(' ').toStdString(); }
 
@@ -140,6 +162,94 @@ TEST(CommandLine, WhatItDoesNotUnderstandEndsWithOneLineAndStatusTwo)
     EXPECT_TRUE(unknown.err.contains("offscreen")) << "the plugins that are there: " << unknown.err.toStdString();
 }
 
+// Nothing but the message reaches the terminal: what was typed is shown with its control characters
+// escaped, so that an escape sequence in an argument is never played by the terminal.
+TEST(CommandLine, WhatItDoesNotUnderstandIsShownWithItsControlCharactersEscaped)
+{
+    const struct {
+        QString argument;
+        const char* shown;
+    } cases[] = {
+        {QStringLiteral("\x1b[2J\x1b[31mred"), R"(\x1b[2J\x1b[31mred)"},
+        {QStringLiteral("--\x1b]0;title\x07"), R"(\x1b]0;title\x07)"},
+        {QStringLiteral("two\nlines\r"), R"(two\nlines\r)"},
+        {QStringLiteral("tab\tand\x7f"), R"(tab\tand\x7f)"},
+        {QStringLiteral("csi\u009b2J"), R"(csi\u009b2J)"}, // the one-character introducer of C1
+        {QStringLiteral("back\\slash"), R"(back\\slash)"},
+        {QStringLiteral("名前"), "名前"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        const Outcome r = run(QStringList{c.argument});
+        ASSERT_TRUE(r.finished) << r.err.toStdString();
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.shown))) << r.err.toStdString();
+        EXPECT_TRUE(r.err.endsWith('\n'));
+        for (QChar ch : r.err.chopped(1))
+            EXPECT_FALSE(ch.category() == QChar::Other_Control)
+                << "U+" << std::hex << int(ch.unicode()) << " reached the terminal";
+    }
+}
+
+// Help or version that could not be written is an error, as for the GNU tools: status 1 and the reason.
+TEST(CommandLine, HelpOrVersionThatCannotBeWrittenEndsWithAWriteErrorAndStatusOne)
+{
+    const auto closeOutput = [] { ::close(STDOUT_FILENO); };
+    const struct {
+        Launch launch;
+        const char* reason;
+    } cases[] = {
+        {{{"--help"}, {}, {}, closeOutput}, "Bad file descriptor"},
+        {{{"--version"}, {}, {}, closeOutput}, "Bad file descriptor"},
+        {{{"--help"}, {}, "/dev/full"}, "No space left on device"},
+        {{{"-v"}, {}, "/dev/full"}, "No space left on device"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(shown(c.launch.arguments) + (c.launch.outputFile.isEmpty() ? " >&-" : " >/dev/full"));
+        const Outcome r = run(c.launch);
+        ASSERT_TRUE(r.finished) << r.err.toStdString();
+        EXPECT_EQ(r.status, 1);
+        EXPECT_TRUE(r.err.startsWith("taskstopper: write error: ")) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QLatin1String(c.reason))) << r.err.toStdString();
+        EXPECT_EQ(r.err.count('\n'), 1) << r.err.toStdString();
+    }
+}
+
+// Where no window system can be reached the game says so in one line and ends with status 1, before Qt
+// would abort (a core dump, and advice to reinstall that does not help).
+TEST(CommandLine, NoWindowSystemToShowTheGameOnEndsWithOneLineAndStatusOne)
+{
+    const struct {
+        QStringList environment;
+        QStringList arguments;
+        QStringList named; // what the message must name (any case)
+    } cases[] = {
+        {{}, {}, {"DISPLAY"}},
+        {{"DISPLAY=:999"}, {}, {":999"}},
+        {{}, {"--display", "junk::::"}, {"junk::::"}},
+        {{"DISPLAY=:999"}, {"-display", "junk::::"}, {"junk::::"}},
+        {{"DISPLAY=:999"}, {"--platform", "xcb"}, {":999"}},
+        {{"QT_QPA_PLATFORM=xcb"}, {}, {"DISPLAY"}},
+        {{"QT_QPA_PLATFORM=bogus"}, {}, {"bogus", "QT_QPA_PLATFORM", "offscreen"}},
+        {{"QT_QPA_PLATFORM=bogus;xcb", "DISPLAY=:999"}, {}, {"bogus", ":999"}},
+        {{"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=nosuch-0"}, {}, {"wayland"}},
+        {{"XDG_SESSION_TYPE=wayland", "DISPLAY=:999"}, {}, {"wayland", ":999"}},
+        {{"DISPLAY=:999\x1b[2J"}, {}, {":999\\x1b[2J"}}, // shown escaped
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE((c.environment + c.arguments).join(' ').toStdString());
+        const Outcome r = run({c.arguments, c.environment});
+        ASSERT_TRUE(r.finished) << "status " << r.status << ": " << r.err.toStdString();
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.out, "");
+        EXPECT_TRUE(r.err.startsWith("taskstopper: ")) << r.err.toStdString();
+        EXPECT_EQ(r.err.count('\n'), 1) << r.err.toStdString();
+        for (const QString& name : c.named)
+            EXPECT_TRUE(r.err.contains(name, Qt::CaseInsensitive)) << name.toStdString() << ": " << r.err.toStdString();
+    }
+}
+
 // With no display in the environment, the game can only keep running if the window system named on the
 // command line reached Qt (without it, Qt gives up at once).
 TEST(CommandLine, TheWindowSystemNamedReachesQtAndTheGamePlays)
@@ -163,7 +273,7 @@ TEST(CommandLine, TheWindowSystemNamedReachesQtAndTheGamePlays)
 // silence, and says so in one line; the sound library's own complaints do not reach the terminal.
 TEST(CommandLine, WithoutASoundServerTheGamePlaysOnAndSaysSoOnce)
 {
-    const Outcome r = run({"-platform", "offscreen"}, 2500, {"PULSE_SERVER=unix:/nonexistent/pulse/native"});
+    const Outcome r = run({{"-platform", "offscreen"}, {"PULSE_SERVER=unix:/nonexistent/pulse/native"}, {}, {}, 2500});
     EXPECT_TRUE(r.running) << "status " << r.status << ": " << r.err.toStdString();
     const QStringList lines = r.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     EXPECT_LE(lines.filter(QStringLiteral("sound")).size(), 1) << r.err.toStdString();

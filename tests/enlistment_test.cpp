@@ -95,7 +95,7 @@ TEST_F(Application, OddNamesAreKeptAsOneLineOfPlainText)
         {QStringLiteral("名\u2028前\u0007"), QStringLiteral("名前")},
         {QStringLiteral("\u202Eabc\u202C"), QStringLiteral("abc")},
         {QString(10000, QChar(u'あ')), QString(game::EnlistmentApplication::kMaxName, QChar(u'あ'))},
-        // The prompt's field cuts at 7 units, through the third emoji's pair: its half goes.
+        // The prompt's field takes 7 units of what shows, whole characters: the third emoji does not fit.
         {QStringLiteral("太郎😀😀😀"), QStringLiteral("太郎😀😀")},
         {QString(QChar(0xDC00)) + QStringLiteral("太"), QStringLiteral("太")},
         {QStringLiteral("&amp;%1"), QStringLiteral("&amp;%1")},
@@ -104,6 +104,10 @@ TEST_F(Application, OddNamesAreKeptAsOneLineOfPlainText)
         {QStringLiteral("\u200F山田\u200B\uFEFF\u00AD"), QStringLiteral("山田")},
         {QStringLiteral("\u2066名\u2060前\u2069"), QStringLiteral("名前")},
         {QStringLiteral("名\uFFF9前\u180E"), QStringLiteral("名前")},
+        // ...and take no room: the letters after them are kept up to the limit.
+        {QString(7, QChar(0x200B)) + QStringLiteral("山田太郎"), QStringLiteral("山田太郎")},
+        {QString(3, QChar(0x200E)) + QStringLiteral("山田太郎花子"), QStringLiteral("山田太郎花子")},
+        {QString(3, QChar(0x200E)) + QStringLiteral("山田太郎花子鈴木"), QStringLiteral("山田太郎花子鈴")},
         // Nothing left: the same as no name at all.
         {QStringLiteral("\u200B\u2060\uFEFF\u00AD\u200F\u200E\u061C"), QString()},
         // A joiner stays only where it joins: inside an emoji sequence...

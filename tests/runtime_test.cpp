@@ -15,7 +15,9 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeySequence>
+#include <QInputMethodEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
@@ -761,6 +763,75 @@ TEST(DesktopPrompt, GivesTheTextTypedLimitedToItsLength)
         QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
     });
     EXPECT_EQ(typed, "Taro Yamada-");
+}
+
+// Types each character as a key that gives it (QTest::keyClicks takes Latin-1 alone).
+void typeInto(QWidget* w, const QString& text)
+{
+    for (char32_t c : text.toUcs4()) {
+        const QString one = QString::fromUcs4(&c, 1);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, one);
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, one);
+        QApplication::sendEvent(w, &release);
+    }
+}
+
+// The field's limit counts only what shows: invisible characters, which the game drops from a name, never
+// crowd out the letters after them, however the text arrives.
+TEST(DesktopPrompt, InvisibleCharactersTakeNoRoomInTheField)
+{
+    const auto paste = [](const QString& text) {
+        return [text](QLineEdit* edit) {
+            QApplication::clipboard()->setText(text);
+            edit->paste();
+        };
+    };
+    const auto type = [](const QString& text) { return [text](QLineEdit* edit) { typeInto(edit, text); }; };
+    const auto commit = [](const QString& text) {
+        return [text](QLineEdit* edit) {
+            QInputMethodEvent e;
+            e.setCommitString(text);
+            QApplication::sendEvent(edit, &e);
+        };
+    };
+    const QString zwsp(7, QChar(0x200B)), lrm(3, QChar(0x200E));
+    // clang-format off
+    const struct {
+        const char* how;
+        std::function<void(QLineEdit*)> enter;
+        QString field; // what the prompt gives
+    } cases[] = {
+        {"seven zero-width spaces pasted before the name", paste(zwsp + "山田太郎"), zwsp + "山田太郎"},
+        {"three direction marks pasted before six letters", paste(lrm + "山田太郎花子"), lrm + "山田太郎花子"},
+        {"marks and too many letters from an input method", commit(lrm + "山田太郎花子鈴木"), lrm + "山田太郎花子鈴"},
+        {"typed one by one past the limit", type("山田太郎花子鈴木"), "山田太郎花子鈴"},
+        {"pasted past the limit: whole characters", paste("太郎😀😀😀"), "太郎😀😀"},
+        {"typed into the middle of a full field", [](QLineEdit* edit) {
+             typeInto(edit, "山田太郎花子鈴");
+             edit->setCursorPosition(2);
+             typeInto(edit, "木");
+         }, "山田太郎花子鈴"},
+        {"pasted into the middle: as much as fits", [](QLineEdit* edit) {
+             typeInto(edit, "山田花子");
+             edit->setCursorPosition(2);
+             QApplication::clipboard()->setText("\u200B太郎鈴木");
+             edit->paste();
+         }, "山田\u200B太郎鈴花子"},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        const QString given = answerPrompt(
+            [&c](QWidget* dialog) {
+                auto* edit = dialog->findChild<QLineEdit*>();
+                ASSERT_NE(edit, nullptr);
+                c.enter(edit);
+                QTest::keyClick(edit, Qt::Key_Return);
+            },
+            7);
+        EXPECT_EQ(given, c.field);
+    }
 }
 
 TEST(DesktopPrompt, CancelGivesEmptyText)

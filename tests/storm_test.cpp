@@ -5,8 +5,11 @@
 // hostile names at the prompt and window closes. After every event the game must still be sound: one screen
 // in play, come by a way of the screen graph, with the whole run as play can leave it there.
 //
-// GAME_STORM_GAMES and GAME_STORM_EVENTS make the run longer; GAME_STORM_SEED picks another storm (each game
-// plays the seed after the one before). tests/storm_soak.sh runs it over many seeds.
+// GAME_STORM_GAMES and GAME_STORM_EVENTS (the most per game) make the run longer; GAME_STORM_SEED picks another
+// storm (each game plays the seed after the one before). The storm's own window closes and clicks aimed at the
+// quit buttons end most games after a few hundred events: with GAME_STORM_PLAY_ON=1 it makes neither, and a
+// game goes on until play ends it (a stray click or key on a quit button, the end of the story) or its events
+// run out. tests/storm_soak.sh runs it over many seeds.
 #include "caption_fit.h"
 #include "driver.h"
 #include "graph.h"
@@ -21,6 +24,7 @@
 #include <QRandomGenerator>
 #include <QSet>
 #include <QWidget>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <iostream>
@@ -73,9 +77,12 @@ std::vector<const test::Edge*> waysOn()
 }
 
 struct Totals {
-    int games = 0, events = 0, ended = 0;
+    int games = 0, events = 0, ended = 0, longest = 0; // longest: the most events one game took
     QSet<QString> screens;
 };
+
+// GAME_STORM_PLAY_ON=1: the storm neither closes the window nor aims at a quit button.
+bool playOn() { return qEnvironmentVariableIntValue("GAME_STORM_PLAY_ON") == 1; }
 
 class Storm {
 public:
@@ -102,6 +109,7 @@ public:
         for (int i = 0; i < events && !d_.ended(); ++i) {
             act();
             ++totals_.events;
+            totals_.longest = std::max(totals_.longest, i + 1);
             check();
             if (HasFatalFailure() || HasFailure())
                 return;
@@ -167,7 +175,7 @@ private:
             // Time passes on the virtual clock: every running timer of the screen fires as it falls due, so
             // that the timers keep their order (a field battle's allies never outrun its surrender test).
             p_.wait(1 + int(rng_.bounded(4000)));
-        } else {
+        } else if (!playOn()) {
             d_.closeWindow();
         }
     }
@@ -183,7 +191,7 @@ private:
         rt::Control* c = shown[rng_.bounded(int(shown.size()))];
         // Quitting ends the storm's game; aim for the quit buttons only now and then, to get further.
         if (auto* b = dynamic_cast<rt::Button*>(c);
-            b && QStringList{"やめる", "終了", "終わり"}.contains(b->caption()) && rng_.bounded(20) != 0)
+            b && QStringList{"やめる", "終了", "終わり"}.contains(b->caption()) && (playOn() || rng_.bounded(20) != 0))
             return;
         const QPoint p = c->widget()->geometry().center();
         d_.clickAt(rt::toTwips(p.x()), rt::toTwips(p.y()));
@@ -242,8 +250,8 @@ TEST(Storm, RandomInputNeverBreaksTheGame)
     QStringList reached = totals.screens.values();
     reached.sort();
     std::cout << "storm: " << totals.games << " games, " << totals.events << " events, " << totals.ended
-              << " games ended by the player; screens reached (" << reached.size()
-              << "): " << reached.join(' ').toStdString() << std::endl;
+              << " games ended by the player, longest game " << totals.longest << " events; screens reached ("
+              << reached.size() << "): " << reached.join(' ').toStdString() << std::endl;
     // Once every way has started a game, every screen has met the storm.
     if (games >= 2 * int(waysOn().size())) {
         for (const game::ScreenEntry& e : game::kScreens)

@@ -21,7 +21,7 @@ QString ScriptedPlatform::prompt(QWidget*, const QString& text, const QString& t
         return {};
     QString a = answers.front();
     answers.pop_front();
-    return maxLength > 0 ? a.left(maxLength) : a; // the prompt's field takes no more than that
+    return maxLength > 0 ? rt::fitPromptField(a, maxLength) : a; // what the prompt's field takes of it
 }
 
 void ScriptedPlatform::clearClipboard()
