@@ -4,9 +4,9 @@
 #include "app/command_line.h"
 #include "app/start_up.h"
 #include "app/task_stopper.h"
+#include "app/window_system.h"
 #include "audio/audio.h"
 #include "audio/sound_keys.h"
-#include "app/window_system.h"
 #include "runtime/app.h"
 
 #include <QApplication>
@@ -24,6 +24,7 @@ int main(int argc, char** argv)
         app::printError(*why);
         return 1;
     }
+    app::watchStartUp();
     // Qt reads the window-system options; it keeps argc and argv for the application's lifetime.
     QByteArrayList qtArguments = line.qtArguments;
     std::vector<char*> qtArgv;
@@ -39,5 +40,6 @@ int main(int argc, char** argv)
     const audio::SoundKeys soundKeys(sound);
     game::TaskStopper game({.onEnded = [] { QCoreApplication::exit(0); }});
     game.start();
+    app::startedUp();
     return app.exec();
 }

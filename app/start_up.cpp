@@ -8,6 +8,7 @@
 #include <QThreadPool>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <initializer_list>
@@ -62,6 +63,30 @@ void endWhereAThreadCannotStart()
     // Qt fills large areas and converts large pictures on the threads of its global pool, made as they are
     // first needed and ended after 30 s idle: those made are kept, so that play does not make them anew.
     QThreadPool::globalInstance()->setExpiryTimeout(-1);
+}
+
+namespace {
+constexpr unsigned kStartUpSeconds = 15;
+
+void startUpTooLong(int)
+{
+    static const char message[] = "taskstopper: The game could not start: its window system or its threads "
+                                  "did not come up (too little memory?).\n";
+    [[maybe_unused]] const auto written = write(2, message, sizeof message - 1);
+    _exit(1);
+}
+} // namespace
+
+void watchStartUp()
+{
+    std::signal(SIGALRM, startUpTooLong);
+    alarm(kStartUpSeconds);
+}
+
+void startedUp()
+{
+    alarm(0);
+    std::signal(SIGALRM, SIG_DFL);
 }
 
 } // namespace app

@@ -15,4 +15,11 @@ bool openStandardStreams();
 // the program instead, with one line on standard error and status 1.
 void endWhereAThreadCannotStart();
 
+// Qt's start-up can also wait for ever inside itself: where its connection to the X server fails half made
+// for too little memory, it waits for the connection's reader thread, which waits for the server. Until
+// startedUp() is called, a start-up that takes longer than any real one ends the program with one line on
+// standard error and status 1.
+void watchStartUp();
+void startedUp();
+
 } // namespace app

@@ -13,6 +13,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 namespace audio {
@@ -99,10 +100,15 @@ Audio::Audio(Options options) : options_(std::move(options)), shared_(std::make_
     }
     muted_ = muted_ || options_.muted;
     applyGain();
-    if (options_.open)
-        std::thread(&Shared::run, shared_, options_.open).detach();
-    else
+    try {
+        if (options_.open)
+            std::thread(&Shared::run, shared_, options_.open).detach();
+        else
+            shared_->done = true;
+    } catch (const std::system_error& e) { // no thread to spare, for too little memory: play on silently
+        std::fprintf(stderr, "taskstopper: no sound: %s\n", e.what());
         shared_->done = true;
+    }
 }
 
 Audio::~Audio()
