@@ -190,6 +190,15 @@ void Image::releasePicture()
         w->setImage(QImage(), stretch_);
 }
 
+void Image::reloadPicture()
+{
+    if (pending_ || picture_.name.isEmpty() || picture_.isNull())
+        return; // decoded when shown, at the density then
+    picture_ = rt::picture(picture_.name);
+    if (auto* w = static_cast<ImageWidget*>(widget_.data()))
+        w->setImage(picture_.image, stretch_);
+}
+
 void Image::setPicture(const Picture& p)
 {
     pending_ = false;

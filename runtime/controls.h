@@ -120,6 +120,8 @@ public:
     void press() override;
     // Lets go of the picture as the screen is unloaded; its name stays readable.
     void releasePicture();
+    // Takes its picture anew, as the density it is drawn at has changed.
+    void reloadPicture();
 
 private:
     QWidget* createWidget(QWidget* parent) override;

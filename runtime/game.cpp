@@ -4,10 +4,13 @@
 #include "game.h"
 
 #include "game_window.h"
+#include "overlays.h"
+#include "settings_panel.h"
 #include "pictures.h"
 #include "screen.h"
 #include "twips.h"
 
+#include <QKeyEvent>
 #include <QWidget>
 
 #include <algorithm>
@@ -30,11 +33,156 @@ Game::~Game()
     stopPreparingPictures();
 }
 
-QWidget& Game::window()
+GameWindow& Game::window()
+{
+    if (!window_) {
+        window_ = std::make_unique<GameWindow>();
+        window_->keys = [this](QKeyEvent* e) { return onKey(e); };
+        window_->scaleChanged = [this](int scale) {
+            setPictureScale(scale);
+            if (Screen* s = inPlay())
+                s->reloadPictures();
+        };
+        window_->activeChanged = [this](bool active) {
+            if (!active && options_.settings.pauseWhenInactive)
+                pause();
+        };
+        applySettings();
+    }
+    return *window_;
+}
+
+void Game::applySettings()
 {
     if (!window_)
-        window_ = std::make_unique<GameWindow>();
-    return *window_;
+        return;
+    window_->setWindowedScale(options_.settings.scale);
+    window_->setFullScreen(options_.settings.fullScreen);
+}
+
+void Game::changeSettings(const std::function<void(Settings&)>& change)
+{
+    change(options_.settings);
+    applySettings();
+    if (options_.onSettingsChanged)
+        options_.onSettingsChanged(options_.settings);
+}
+
+Screen* Game::inPlay() const
+{
+    const auto loaded = loadedScreens();
+    return loaded.size() == 1 ? loaded.front() : nullptr;
+}
+
+bool Game::paused() const { return !pausePanel_.isNull(); }
+
+void Game::pause()
+{
+    Screen* s = inPlay();
+    if (!s || ended_ || paused() || settingsOpen() || !s->pausable())
+        return;
+    s->pause();
+    auto* panel = new Overlay(s->window(), QStringLiteral("一時停止"));
+    panel->addButton(QStringLiteral("再開"), [this] { resume(); });
+    panel->addButton(QStringLiteral("設定"), [this] { openSettings(); });
+    panel->addButton(QStringLiteral("終了"), [this] { end(); });
+    panel->focusFirst();
+    pausePanel_ = panel;
+}
+
+void Game::resume()
+{
+    if (!paused() || settingsOpen())
+        return;
+    Screen* s = inPlay();
+    pausePanel_->hide();
+    pausePanel_->deleteLater();
+    pausePanel_ = nullptr;
+    if (s) {
+        s->resume();
+        s->focusFirstButton();
+    }
+}
+
+void Game::openSettings()
+{
+    Screen* s = inPlay();
+    if (!s || ended_ || settingsOpen())
+        return;
+    s->pause(); // nothing moves under the panel; a paused stage stays paused
+    settingsPanel_ = new SettingsPanel(
+        s->window(), options_.settings, [this] { changeSettings([](Settings&) {}); }, [this] { closeSettings(); });
+}
+
+void Game::closeSettings()
+{
+    if (!settingsOpen())
+        return;
+    settingsPanel_->hide();
+    settingsPanel_->deleteLater();
+    settingsPanel_ = nullptr;
+    if (paused()) {
+        static_cast<Overlay*>(pausePanel_.data())->focusFirst();
+    } else if (Screen* s = inPlay()) {
+        s->resume();
+        s->focusFirstButton();
+    }
+}
+
+namespace {
+bool isPress(const QKeyEvent* e) { return e->type() == QEvent::KeyPress && !e->isAutoRepeat(); }
+} // namespace
+
+bool Game::onKey(QKeyEvent* e)
+{
+    const int key = e->key();
+    const Qt::KeyboardModifiers mods = e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+    const bool press = isPress(e);
+    // Full screen: F11 or Alt+Enter, and the window's scale: Ctrl+= (or Ctrl++) and Ctrl+-.
+    if (key == Qt::Key_F11 || ((key == Qt::Key_Return || key == Qt::Key_Enter) && mods == Qt::AltModifier)) {
+        if (press)
+            changeSettings([](Settings& s) { s.fullScreen = !s.fullScreen; });
+        return true;
+    }
+    if (mods == Qt::ControlModifier && (key == Qt::Key_Equal || key == Qt::Key_Plus || key == Qt::Key_Minus)) {
+        if (press && !options_.settings.fullScreen)
+            changeSettings([up = key != Qt::Key_Minus](Settings& s) {
+                s.scale = std::clamp(s.scale + (up ? 1 : -1), 1, Settings::kLargestScale);
+            });
+        return true;
+    }
+    // A panel over the screen: Esc (or P, or F1 for the settings) closes it; Tab goes round its controls.
+    auto* panel = static_cast<Overlay*>(settingsOpen() ? settingsPanel_.data() : pausePanel_.data());
+    if (panel) {
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+            if (press || e->type() == QEvent::KeyPress)
+                panel->moveFocus(key == Qt::Key_Tab && !(mods & Qt::ShiftModifier));
+            return true;
+        }
+        const bool closes = key == Qt::Key_Escape || (settingsOpen() ? key == Qt::Key_F1 : key == Qt::Key_P);
+        if (closes) {
+            if (press)
+                settingsOpen() ? closeSettings() : resume();
+            return true;
+        }
+        return false; // the panel's own controls
+    }
+    Screen* s = inPlay();
+    if (!s)
+        return false;
+    if (s->onPriorityKey(*e))
+        return true;
+    if (key == Qt::Key_F1 || (key == Qt::Key_Escape && !s->pausable())) {
+        if (press)
+            openSettings();
+        return true;
+    }
+    if (s->pausable() && (key == Qt::Key_Escape || (key == Qt::Key_P && mods == Qt::NoModifier))) {
+        if (press)
+            pause();
+        return true;
+    }
+    return false;
 }
 
 void Game::show(Screen& s)

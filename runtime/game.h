@@ -4,6 +4,9 @@
 #pragma once
 
 #include "platform.h"
+#include "settings.h"
+
+#include <QPointer>
 
 #include <QSize>
 #include <QString>
@@ -13,11 +16,13 @@
 #include <typeindex>
 #include <vector>
 
+class QKeyEvent;
 class QWidget;
 
 namespace rt {
 
 class GameWindow;
+class Overlay;
 class Screen;
 
 // Owns every screen for the whole run and carries out show, unload and the end of the game. It knows the
@@ -28,6 +33,8 @@ public:
         bool virtualTime = false;           // timers tick only when fired (tests)
         Platform* platform = nullptr;       // defaults to the desktop
         std::function<void()> onEnded = {}; // called once when the game ends
+        Settings settings = {};             // how the player likes to play (tests: the defaults)
+        std::function<void(const Settings&)> onSettingsChanged = {}; // to keep them for the next run
     };
 
     explicit Game(Options options);
@@ -42,6 +49,18 @@ public:
     // goes on: for the screen that comes next.
     void prepare(Screen& next);
     void end();
+
+    // Pauses the screen in play, if it is an action stage: its timers stop and the pause panel shows.
+    void pause();
+    void resume();
+    bool paused() const;
+    // The settings panel over the screen in play (its timers paused meanwhile).
+    void openSettings();
+    void closeSettings();
+    bool settingsOpen() const { return !settingsPanel_.isNull(); }
+    const Settings& settings() const { return options_.settings; }
+    // Changes the settings as the player does, and keeps them.
+    void changeSettings(const std::function<void(Settings&)>& change);
 
     bool ended() const { return ended_; }
     bool virtualTime() const { return options_.virtualTime; }
@@ -63,12 +82,16 @@ public:
 
     Platform& platform() { return *platform_; }
     // The one top-level window that shows the screen in play.
-    QWidget& window();
+    GameWindow& window();
     Random& random() { return random_; }
 
 private:
     void unloadAllBut(Screen& keep);
     void present(Screen& s);
+    Screen* inPlay() const;
+    // The game's own keys, before any screen or control sees them: true when taken.
+    bool onKey(QKeyEvent* e);
+    void applySettings();
 
     Options options_;
     std::unique_ptr<Platform> desktop_;
@@ -79,6 +102,7 @@ private:
     std::vector<Screen*> order_;
     std::map<std::type_index, Screen*> byType_;
     std::unique_ptr<GameWindow> window_;
+    QPointer<Overlay> pausePanel_, settingsPanel_;
 };
 
 } // namespace rt

@@ -3,9 +3,15 @@
 
 #include "game_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QKeyEvent>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace rt {
 
@@ -17,17 +23,162 @@ GameWindow::GameWindow()
     // CustomizeWindowHint, so the title, its menu, minimise and the close box are named too.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    setAutoFillBackground(true);
+    qApp->installEventFilter(this); // the keys of its screen, whatever widget they go to
+}
+
+GameWindow::~GameWindow()
+{
+    qApp->removeEventFilter(this);
+    if (proxy_ && screenWindow_) // the screen's window stays its screen's to delete
+        proxy_->setWidget(nullptr);
 }
 
 void GameWindow::present(QWidget* screenWindow, const QString& title, const QRect& geometry)
 {
     screenWindow_ = screenWindow;
+    place_ = geometry;
     setWindowTitle(title);
-    setFixedSize(geometry.size());
-    move(geometry.topLeft());
-    screenWindow->setGeometry(QRect(QPoint(0, 0), geometry.size()));
+    arrange();
     screenWindow->show();
     show();
+}
+
+// A change of scale reparents the screen's window, which may be the very widget that the key or click
+// asking for it is being delivered to: it is made once that event is over.
+void GameWindow::setFullScreen(bool on)
+{
+    if (on == fullScreen_)
+        return;
+    fullScreen_ = on;
+    QMetaObject::invokeMethod(this, &GameWindow::arrange, Qt::QueuedConnection);
+}
+
+void GameWindow::setWindowedScale(int scale)
+{
+    windowedScale_ = std::max(1, scale);
+    QMetaObject::invokeMethod(this, &GameWindow::arrange, Qt::QueuedConnection);
+}
+
+namespace {
+// Where a window of this size goes so that it lies on the screen, as near as it can to where it wants to be.
+QPoint onScreen(QPoint wanted, QSize size, const QScreen* screen)
+{
+    if (!screen)
+        return wanted;
+    const QRect area = screen->availableGeometry();
+    return {std::clamp(wanted.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width())),
+            std::clamp(wanted.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height()))};
+}
+} // namespace
+
+void GameWindow::arrange()
+{
+    if (!screenWindow_)
+        return;
+    const QSize own = place_.size();
+    int k = windowedScale_;
+    if (fullScreen_ && screen()) {
+        const QSize area = screen()->geometry().size();
+        k = std::max(1, std::min(area.width() / own.width(), area.height() / own.height()));
+    }
+    // A screen's window once shown through the view stays there until the screen goes: taking it out of its
+    // proxy again is more than Qt's widgets bear in the middle of a screen.
+    const bool embedded = proxy_ && proxy_->widget() == screenWindow_;
+    if (!fullScreen_ && k == 1 && !embedded) {
+        // At its own size: the screen's window is this window's one child.
+        if (view_)
+            view_->hide();
+        screenWindow_->setGeometry(QRect(QPoint(0, 0), own));
+        screenWindow_->show();
+        setWindowState(windowState() & ~Qt::WindowFullScreen);
+        setFixedSize(own);
+        move(place_.topLeft());
+    } else {
+        if (!view_) {
+            scene_ = new QGraphicsScene(this);
+            view_ = new QGraphicsView(scene_, this);
+            view_->setFrameShape(QFrame::NoFrame);
+            view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            view_->setBackgroundBrush(Qt::black);
+            view_->setAlignment(Qt::AlignCenter);
+            view_->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
+                                  | QPainter::SmoothPixmapTransform);
+        }
+        if (!proxy_ || proxy_->widget() != screenWindow_) {
+            screenWindow_->setParent(nullptr); // a proxy embeds a window of its own
+            proxy_ = scene_->addWidget(screenWindow_);
+        }
+        scene_->setSceneRect(QRectF(QPointF(0, 0), QSizeF(own)));
+        view_->setTransform(QTransform::fromScale(k, k));
+        if (fullScreen_) {
+            setMinimumSize(0, 0);
+            setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            setWindowState(windowState() | Qt::WindowFullScreen);
+        } else {
+            setWindowState(windowState() & ~Qt::WindowFullScreen);
+            setFixedSize(own * k);
+            move(onScreen(place_.topLeft() * k, own * k, screen()));
+        }
+        view_->setGeometry(rect());
+        view_->show();
+        scene_->setFocusItem(proxy_);
+        view_->setFocus(Qt::OtherFocusReason);
+    }
+    if (k != scale_) {
+        scale_ = k;
+        if (scaleChanged)
+            scaleChanged(k);
+    }
+}
+
+QPoint GameWindow::toWindow(QPoint screenPoint) const
+{
+    if (!view_ || !proxy_ || !view_->isVisible())
+        return screenPoint;
+    return view_->mapTo(this, view_->mapFromScene(proxy_->mapToScene(QPointF(screenPoint))));
+}
+
+void GameWindow::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    if (view_ && view_->isVisible())
+        view_->setGeometry(rect());
+    if (fullScreen_)
+        arrange(); // the scale that fits the screen
+}
+
+void GameWindow::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && activeChanged)
+        activeChanged(isActiveWindow());
+}
+
+bool GameWindow::ownsWidget(const QObject* o) const
+{
+    if (!o || !o->isWidgetType())
+        return false;
+    const auto* w = static_cast<const QWidget*>(o);
+    return w == this || isAncestorOf(w) || (screenWindow_ && (w == screenWindow_ || screenWindow_->isAncestorOf(w)));
+}
+
+bool GameWindow::eventFilter(QObject* watched, QEvent* e)
+{
+    if ((e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) || !keys || !ownsWidget(watched))
+        return false;
+    // A key that no widget takes goes on to its parents, and through the view to the screen: once is enough.
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (k == lastKey_ && k->timestamp() == lastKeyTime_ && k->type() == lastKeyType_)
+        return false;
+    lastKey_ = k;
+    lastKeyTime_ = k->timestamp();
+    lastKeyType_ = k->type();
+    return keys(k);
 }
 
 void GameWindow::forward(QEvent* e)

@@ -111,7 +111,9 @@ QImage decode(const QString& name, bool twice)
     return decodeFile(path);
 }
 
-bool doubleDensity() { return qGuiApp && qGuiApp->devicePixelRatio() > 1.0; }
+int pictureScale = 1;
+
+bool doubleDensity() { return pictureScale > 1 || (qGuiApp && qGuiApp->devicePixelRatio() > 1.0); }
 
 // A decoded picture, or one being decoded on the worker.
 struct Entry {
@@ -190,6 +192,15 @@ void releaseIfUnused(const QString& name)
     auto it = cache().find(name);
     if (it != cache().end() && it->unused())
         letGo(it);
+}
+
+void setPictureScale(int scale)
+{
+    if (scale == pictureScale)
+        return;
+    pictureScale = scale;
+    for (auto it = cache().begin(); it != cache().end();) // what is held stays until its image asks again
+        it = letGo(it);
 }
 
 void stopPreparingPictures()

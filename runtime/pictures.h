@@ -36,6 +36,9 @@ void releaseUnusedPictures();
 void releaseIfUnused(const QString& name);
 // Cancels what is still to be prepared and waits for the worker: as the game ends.
 void stopPreparingPictures();
+// The scale the screens are drawn at on top of the display's own density: from twice the density on, the
+// pictures come from their 2x copies. Pictures decoded before stay as they are until asked for again.
+void setPictureScale(int scale);
 
 // The form a picture is drawn from: opaque pictures as RGB32, pictures with see-through pixels as
 // premultiplied ARGB32, as a raster pixmap holds them on a true-colour screen. Drawing from this form

@@ -5,6 +5,7 @@
 
 #include "focus.h"
 #include "game.h"
+#include "game_window.h"
 #include "twips.h"
 
 #include <QApplication>
@@ -168,6 +169,27 @@ void Screen::build()
     loaded_ = true;
 }
 
+void Screen::pause()
+{
+    paused_ = true;
+    for (auto& t : timers_)
+        t->pause();
+}
+
+void Screen::resume()
+{
+    paused_ = false;
+    for (auto& t : timers_)
+        t->resume();
+}
+
+void Screen::reloadPictures()
+{
+    for (auto& c : controls_)
+        if (auto* im = dynamic_cast<Image*>(c.get()))
+            im->reloadPicture();
+}
+
 QStringList Screen::picturesOnShow()
 {
     QStringList names;
@@ -180,6 +202,7 @@ QStringList Screen::picturesOnShow()
 void Screen::destroy()
 {
     loaded_ = false;
+    paused_ = false;
     if (focusStops_)
         focusStops_->detach();
     for (auto& c : controls_)
@@ -235,7 +258,7 @@ void Screen::focusLeft(const Control& c)
 
 void Screen::keyEvent(Qt::Key key, Qt::KeyboardModifiers modifiers, bool down)
 {
-    if (buttonHasFocus())
+    if (paused_ || buttonHasFocus())
         return; // keys reach the screen only while no button holds the focus
     dispatch([&] {
         if (down)

@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+class QKeyEvent;
 class QWidget;
 
 namespace rt {
@@ -55,6 +56,12 @@ protected:
     virtual void onLoad() {}
     virtual void onKeyDown(Qt::Key /*key*/, Qt::KeyboardModifiers /*modifiers*/) {}
     virtual void onKeyUp(Qt::Key /*key*/, Qt::KeyboardModifiers /*modifiers*/) {}
+    // An action stage: Esc or P pauses it (its timers stop and a panel offers to resume, open the settings or
+    // quit), and so may its window losing the focus.
+    virtual bool pausable() const { return false; }
+    // A key the screen takes before its controls see it, whatever holds the focus (a scene's reading keys);
+    // true when taken.
+    virtual bool onPriorityKey(QKeyEvent& /*e*/) { return false; }
     // The screen this one goes on to when play takes its usual way: the runtime prepares its pictures while
     // this one plays. Another way's are prepared when play turns to it (Game::prepare).
     virtual Screen* comesNext() const { return nullptr; }
@@ -71,6 +78,11 @@ private:
     class Window;
 
     void build();
+    // Paused, no timer of it ticks and no key or click reaches it.
+    void pause();
+    void resume();
+    bool paused() const { return paused_; }
+    void reloadPictures();
     // The pictures its layout shows as it loads.
     QStringList picturesOnShow();
     void destroy();
@@ -87,6 +99,7 @@ private:
     QString name_;
     QString title_;
     bool loaded_ = false;
+    bool paused_ = false;
     QPointer<QWidget> window_;
     std::vector<std::unique_ptr<Control>> controls_;
     std::vector<std::unique_ptr<Timer>> timers_;

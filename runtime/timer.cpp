@@ -6,6 +6,8 @@
 #include "controls.h"
 #include "layout.h"
 
+#include <algorithm>
+
 namespace rt {
 
 Timer::Timer(ControlHost& host, const Ctl& row, bool virtualTime)
@@ -24,7 +26,11 @@ void Timer::attach(QTimer* t)
 {
     timer_ = t;
     t->setTimerType(Qt::PreciseTimer);
-    QObject::connect(t, &QTimer::timeout, t, [this] { fire(); });
+    // After a resume the QTimer runs what was left of an interval: sync() then starts it at the full one.
+    QObject::connect(t, &QTimer::timeout, t, [this] {
+        fire();
+        sync();
+    });
     sync();
 }
 
@@ -34,10 +40,35 @@ void Timer::detach()
     sync();
 }
 
+void Timer::pause()
+{
+    if (paused_)
+        return;
+    paused_ = true;
+    remaining_ = timer_ && timer_->isActive() ? std::max(0, timer_->remainingTime()) : -1;
+    if (timer_)
+        timer_->stop();
+}
+
+void Timer::resume()
+{
+    if (!paused_)
+        return;
+    paused_ = false;
+    if (timer_ && remaining_ >= 0 && enabled_ && interval_ > 0 && !virtualTime_)
+        timer_->start(remaining_);
+    else
+        sync();
+}
+
 void Timer::sync()
 {
     if (!timer_)
         return;
+    if (paused_) {
+        timer_->stop();
+        return;
+    }
     if (enabled_ && interval_ > 0 && !virtualTime_) {
         if (!timer_->isActive() || timer_->interval() != interval_)
             timer_->start(interval_);
@@ -64,7 +95,7 @@ void Timer::setInterval(int ms)
 
 void Timer::fire()
 {
-    if (!enabled_ || interval_ <= 0 || !tick_)
+    if (paused_ || !enabled_ || interval_ <= 0 || !tick_)
         return;
     host_.dispatch(tick_);
 }

@@ -34,6 +34,12 @@ public:
     void attach(QTimer* t);
     void detach();
 
+    // Paused, it does not tick, and resumed it ticks when what was left of its interval has passed: no tick
+    // is lost or doubled. Enabling or disabling it meanwhile takes effect on resume.
+    void pause();
+    void resume();
+    bool paused() const { return paused_; }
+
 private:
     void sync();
 
@@ -42,6 +48,8 @@ private:
     bool enabled_;
     int interval_;
     bool virtualTime_;
+    bool paused_ = false;
+    int remaining_ = -1; // ms of the interval left when paused, or -1 when it was not running
     std::function<void()> tick_;
     QPointer<QTimer> timer_;
 };

@@ -62,9 +62,12 @@ QStringList hostileNames()
     };
 }
 
-const int kKeys[] = {Qt::Key_Left,   Qt::Key_Right,  Qt::Key_Up,    Qt::Key_Down, Qt::Key_Space,
-                     Qt::Key_Return, Qt::Key_Escape, Qt::Key_Tab,   Qt::Key_A,    Qt::Key_Z,
-                     Qt::Key_1,      Qt::Key_F1,     Qt::Key_Shift, Qt::Key_Home, Qt::Key_Backspace};
+// The game's own keys among them: pause (Esc, P), the settings (F1), full screen (F11), a scene's skip
+// (Ctrl), auto-advance (A) and backlog (Page Up).
+const int kKeys[] = {Qt::Key_Left,   Qt::Key_Right,  Qt::Key_Up,      Qt::Key_Down,  Qt::Key_Space,
+                     Qt::Key_Return, Qt::Key_Escape, Qt::Key_Tab,     Qt::Key_A,     Qt::Key_Z,
+                     Qt::Key_1,      Qt::Key_F1,     Qt::Key_Shift,   Qt::Key_Home,  Qt::Key_Backspace,
+                     Qt::Key_P,      Qt::Key_F11,    Qt::Key_Control, Qt::Key_PageUp};
 
 // The ways between screens, each leading to a screen (not to the end of the game).
 std::vector<const test::Edge*> waysOn()

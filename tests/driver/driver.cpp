@@ -3,6 +3,7 @@
 
 #include "driver.h"
 
+#include "runtime/game_window.h"
 #include "runtime/twips.h"
 
 #include <QApplication>
@@ -124,11 +125,12 @@ void Driver::jumpTo(const QString& name)
 
 QWindow* Driver::windowHandle()
 {
-    QWidget* w = current().window();
-    if (!w)
+    if (!current().window())
         throw std::runtime_error("the current screen has no window");
-    return w->window()->windowHandle(); // the top-level window it is shown in
+    return game().window().windowHandle(); // the game's window, which shows the screen in play
 }
+
+QPoint Driver::inWindow(QPoint screenPoint) { return game().window().toWindow(screenPoint); }
 
 void Driver::click(const QString& name, int index)
 {
@@ -137,14 +139,14 @@ void Driver::click(const QString& name, int index)
         throw std::runtime_error("no control " + name.toStdString() + " on " + currentName().toStdString());
     EXPECT_TRUE(c->visible()) << name.toStdString() << " is not visible";
     const QPoint centre = c->widget()->geometry().center();
-    QTest::mouseClick(windowHandle(), Qt::LeftButton, Qt::NoModifier, centre);
+    QTest::mouseClick(windowHandle(), Qt::LeftButton, Qt::NoModifier, inWindow(centre));
     flush();
 }
 
 void Driver::clickAt(int leftTwips, int topTwips)
 {
     QTest::mouseClick(windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                      QPoint(rt::toPixels(leftTwips), rt::toPixels(topTwips)));
+                      inWindow(QPoint(rt::toPixels(leftTwips), rt::toPixels(topTwips))));
     flush();
 }
 

@@ -103,6 +103,8 @@ public:
 
 private:
     QWindow* windowHandle();
+    // Where a point of the screen's window lies in the game's window (which may show it scaled).
+    QPoint inWindow(QPoint screenPoint);
 
     ScriptedPlatform platform_;
     std::unique_ptr<game::TaskStopper> app_;
