@@ -8,6 +8,7 @@
 #include "audio/audio.h"
 #include "audio/sound_keys.h"
 #include "runtime/app.h"
+#include "runtime/settings.h"
 
 #include <QApplication>
 #include <vector>
@@ -38,7 +39,9 @@ int main(int argc, char** argv)
     audio::Audio sound({.muted = line.mute});
     audio::setCurrent(&sound);
     const audio::SoundKeys soundKeys(sound);
-    game::TaskStopper game({.onEnded = [] { QCoreApplication::exit(0); }});
+    game::TaskStopper game({.onEnded = [] { QCoreApplication::exit(0); },
+                            .settings = rt::Settings::load(),
+                            .onSettingsChanged = [](const rt::Settings& chosen) { chosen.save(); }});
     game.start();
     app::startedUp();
     return app.exec();
