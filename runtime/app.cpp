@@ -4,6 +4,7 @@
 #include "app.h"
 
 #include "controls.h"
+#include "look.h"
 
 #include <QApplication>
 #include <QDir>
@@ -14,7 +15,6 @@
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QResource>
-#include <QStyleFactory>
 #include <QtGui/qguiapplication_platform.h>
 
 #include <cstdlib>
@@ -85,7 +85,7 @@ void setUpApplication(QApplication& app)
         icon.addPixmap(QPixmap::fromImage(reader.read()));
     }
     QApplication::setWindowIcon(icon);
-    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    app.setStyle(new look::GameStyle); // Fusion, with the game's buttons
     // A screen looks the same whether its window is active or not, so that it is whole in its first frame,
     // drawn before the window system makes it the active window (which would otherwise paint it again).
     QPalette palette = QApplication::palette();

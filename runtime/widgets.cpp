@@ -26,6 +26,10 @@ void LabelWidget::paintEvent(QPaintEvent*)
 {
     const CaptionLayout l = layOutCaption(text(), font(), width(), height(), look_.shrink);
     QPainter p(this);
+    if (look_.ruled)
+        look::drawRuledField(p, rect());
+    // The title of a table: the first line when the caption opens with a run of spaces.
+    const bool title = look_.titled && !text().isEmpty() && text().front().isSpace() && l.lines.size() > 1;
     QFont letters = l.font;
     const bool ownStrike = look_.strike.isValid() && letters.strikeOut();
     if (ownStrike)
@@ -33,14 +37,33 @@ void LabelWidget::paintEvent(QPaintEvent*)
     p.setFont(letters);
     const QFontMetricsF fm(letters);
     for (int k = 0; k < l.lines.size(); ++k) {
-        const QString& line = l.lines[k];
+        const QString line = title && k == 0 ? l.lines[k].trimmed() : l.lines[k];
         const qreal advance = fm.horizontalAdvance(line);
         qreal left = 0;
-        if (alignment() & Qt::AlignHCenter)
+        if ((title && k == 0) || alignment() & Qt::AlignHCenter)
             left = (width() - advance) / 2;
         else if (alignment() & Qt::AlignRight)
             left = width() - advance;
         const QPointF baseline(left, l.ascent + k * l.lineHeight);
+        if (look_.hollow) {
+            QPainterPath path;
+            path.addText(baseline, letters, line);
+            p.setRenderHint(QPainter::Antialiasing);
+            const QColor ink = palette().color(QPalette::WindowText);
+            QColor rim = look_.halo.isValid() ? look_.halo : QColor(Qt::white);
+            rim.setAlpha(170);
+            QPainterPath outside;
+            outside.addRect(rect());
+            p.save();
+            p.setClipPath(outside.subtracted(path)); // the rim only around the letters, not over them
+            p.strokePath(path, QPen(rim, 2 * look_.haloWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.restore();
+            QColor fill = ink;
+            fill.setAlpha(90);
+            p.fillPath(path, fill);
+            p.strokePath(path, QPen(ink, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            continue;
+        }
         if (look_.halo.isValid()) {
             QPainterPath path;
             path.addText(baseline, letters, line);
@@ -53,6 +76,11 @@ void LabelWidget::paintEvent(QPaintEvent*)
             const qreal thickness = qMax<qreal>(1, fm.lineWidth());
             p.fillRect(QRectF(left, baseline.y() - fm.strikeOutPos() - thickness / 2, advance, thickness),
                        look_.strike);
+        }
+        if (title && k == 0) {
+            const qreal y = qRound(baseline.y() + fm.descent()) + 0.5;
+            p.setPen(QPen(look::kRule, 1));
+            p.drawLine(QPointF(width() * 0.12, y), QPointF(width() * 0.88, y));
         }
     }
 }
@@ -128,6 +156,17 @@ void ButtonWidget::focusOutEvent(QFocusEvent* e)
 {
     if (looksFocused() != drawnFocused_)
         QPushButton::focusOutEvent(e);
+}
+
+PanelWidget::PanelWidget(QWidget* parent, look::Panel look) : QWidget(parent), look_(look)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void PanelWidget::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    look::drawPanel(p, rect(), look_, devicePixelRatioF());
 }
 
 LineWidget::LineWidget(QWidget* parent, QLine line, int pen, QColor colour)

@@ -116,8 +116,16 @@ void run(Shots& s)
 
     for (const char* name : {"talk2", "gaov2"})
         s.scene(QString::fromLatin1(name));
+    // The equipment request: empty, each list open, both open, and filled in.
     p.arriveAt(QStringLiteral("Form7"));
     s.save(QStringLiteral("Form7"));
+    p.click(QStringLiteral("Command1"));
+    s.save(QStringLiteral("Form7-clothes"));
+    p.click(QStringLiteral("Command2"));
+    s.save(QStringLiteral("Form7-lists"));
+    p.click(QStringLiteral("Label4"));
+    p.click(QStringLiteral("Label10"));
+    s.save(QStringLiteral("Form7-filled"));
     s.scene(QStringLiteral("talk3"));
 
     p.arriveAt(QStringLiteral("game2"));
@@ -128,8 +136,23 @@ void run(Shots& s)
         p.click(QStringLiteral("Command1"));
     p.click(QStringLiteral("Label5"));
     p.waitUntil([&] { return s.pictureState().contains(QStringLiteral("enemy")); }, 20000, 100, "an enemy");
+    s.save(QStringLiteral("game2-firing"));
     p.wait(300);
     s.save(QStringLiteral("game2-battle"));
+    // The gun under the next enemy's bullet, to see it flash as it is hit.
+    p.waitUntil([&] { return !s.pictureState().contains(QStringLiteral("enemy")); }, 20000, 100, "the enemy gone");
+    p.waitUntil([&] { return s.pictureState().contains(QStringLiteral("enemy")); }, 20000, 100, "the next enemy");
+    int lane = 0;
+    while (!d.visible(QStringLiteral("enemy"), lane))
+        ++lane;
+    const int hp = d.caption(QStringLiteral("hp")).toInt();
+    const int aim = d.image(QStringLiteral("enemy"), lane)->left() - 200; // the bullet within the gun's width
+    while (d.image(QStringLiteral("i"))->left() > aim)
+        p.key(Qt::Key_Left);
+    while (d.image(QStringLiteral("i"))->left() < aim)
+        p.key(Qt::Key_Right);
+    p.waitUntil([&] { return d.caption(QStringLiteral("hp")).toInt() < hp; }, 5000, 100, "a hit");
+    s.save(QStringLiteral("game2-hit"));
 
     for (const char* name : {"Form8", "mission2"})
         s.scene(QString::fromLatin1(name));
@@ -138,7 +161,9 @@ void run(Shots& s)
     s.save(QStringLiteral("game3-intro"));
     while (d.visible(QStringLiteral("Command2")))
         p.click(QStringLiteral("Command2"));
-    p.wait(3000);
+    s.save(QStringLiteral("game3-start"));
+    p.click(QStringLiteral("Command1")); // スタート
+    p.waitUntil([&] { return d.visible(QStringLiteral("Image8")); }, 20000, 100, "his bullet");
     s.save(QStringLiteral("game3-fight"));
     p.keyDown(Qt::Key_Down);
     p.wait(200);
