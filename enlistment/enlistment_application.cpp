@@ -36,7 +36,10 @@ Layout EnlistmentApplication::layout()
         panel("FaceChip3", look::Panel::Chip, 3420, 5100, 1200, 1290).behind("Image3"),
         panel("FaceChip2", look::Panel::Chip, 2100, 5100, 1080, 1275).behind("Image2"),
         panel("FaceChip1", look::Panel::Chip, 780, 5100, 1050, 1305).behind("Image1"),
-        panel("Seal", look::Panel::Seal, 4740, 5580, 780, 780),
+        panel("Seal", look::Panel::Seal, 4860, 210, 660, 660),
+        panel("FaceTray", look::Panel::Tray, 660, 4590, 4020, 1860),
+        panel("FaceBox", look::Panel::Box, 150, 2970, 5550, 1530),
+        panel("NameBox", look::Panel::Box, 150, 1290, 5550, 720),
         panel("Page", look::Panel::Sheet, 0, 0, 5850, 6585),
     };
 }

@@ -46,7 +46,10 @@ Layout EquipmentRequest::layout()
         panel("GunChip1", look::Panel::Chip, 900, 4980, 1155, 495).behind("Label8"),
         panel("ClothesChip2", look::Panel::Chip, 2460, 3900, 855, 495).behind("Label5"),
         panel("ClothesChip1", look::Panel::Chip, 1020, 3900, 1215, 495).behind("Label4"),
-        panel("Seal", look::Panel::Seal, 4740, 5580, 780, 780),
+        panel("Seal", look::Panel::Seal, 5040, 210, 600, 600),
+        panel("ListTray", look::Panel::Tray, 840, 3810, 4560, 2520),
+        line("RowRule", 300, 2310, 5535, 2310, 1, look::kRule),
+        panel("RowBox", look::Panel::Box, 180, 1650, 5475, 1530),
         panel("Page", look::Panel::Sheet, 0, 0, 5835, 6585),
     };
 }

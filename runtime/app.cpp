@@ -89,6 +89,7 @@ void setUpApplication(QApplication& app)
     // A screen looks the same whether its window is active or not, so that it is whole in its first frame,
     // drawn before the window system makes it the active window (which would otherwise paint it again).
     QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::Highlight, look::kFocus); // the choices' focus frame, as the buttons' ring
     for (int role = 0; role < QPalette::NColorRoles; ++role)
         palette.setBrush(QPalette::Inactive, QPalette::ColorRole(role),
                          palette.brush(QPalette::Active, QPalette::ColorRole(role)));

@@ -77,14 +77,15 @@ void Control::resize(int width, int height)
 Label::Label(ControlHost& host, const Ctl& row)
     : Control(host, row), caption_(row.text), font_(row.fontSpec), fore_(row.fore), back_(row.back),
       transparent_(row.transparent), align_(row.alignment), shrink_(row.shrink), halo_(row.haloColour),
-      haloPixels_(row.haloPixels), ruled_(row.ruled), titled_(row.titled), hollow_(row.hollow), click_(row.onClick)
+      haloPixels_(row.haloPixels), ruled_(row.ruled), titled_(row.titled), padding_(row.paddingPixels),
+      click_(row.onClick)
 {
 }
 
 QWidget* Label::createWidget(QWidget* parent)
 {
     auto* w = new LabelWidget(parent, click_ ? std::function<void()>([this] { press(); }) : std::function<void()>(),
-                              {shrink_, font_.strikeColour, halo_, qreal(haloPixels_), ruled_, titled_, hollow_});
+                              {shrink_, font_.strikeColour, halo_, qreal(haloPixels_), ruled_, titled_, padding_});
     w->setFont(makeFont(font_));
     Qt::Alignment a = Qt::AlignTop;
     a |= align_ == Align::Center ? Qt::AlignHCenter : align_ == Align::Right ? Qt::AlignRight : Qt::AlignLeft;
@@ -102,7 +103,7 @@ void Label::press() { host_.dispatch(click_); }
 
 CaptionLayout Label::drawn() const
 {
-    return layOutCaption(caption_, makeFont(font_), toPixels(width_), toPixels(height_), shrink_);
+    return layOutCaption(caption_, makeFont(font_), toPixels(width_) - 2 * padding_, toPixels(height_), shrink_);
 }
 
 void Label::setCaption(const QString& text)

@@ -92,8 +92,9 @@ public:
     void setCaption(const QString& text);
     QColor foreColor() const { return fore_; }
     void setForeColor(const QColor& c);
-    // Where the caption goes in the label as it stands: font, lines and their spacing.
+    // Where the caption goes in the label as it stands, inside its padding: font, lines and their spacing.
     CaptionLayout drawn() const;
+    int padding() const { return padding_; } // pixels clear of the left and right edges
     void press() override;
 
 private:
@@ -108,7 +109,8 @@ private:
     bool shrink_;
     QColor halo_;
     int haloPixels_;
-    bool ruled_, titled_, hollow_;
+    bool ruled_, titled_;
+    int padding_;
     std::function<void()> click_;
 };
 

@@ -4,7 +4,6 @@
 #include "focus.h"
 
 #include "controls.h"
-#include "look.h"
 #include "screen.h"
 
 #include <QApplication>
@@ -19,7 +18,7 @@ namespace {
 
 constexpr int kFrameOutset = 4; // pixels between a choice's box and the frame's outer edge
 
-// A ring in the game's focus amber between two white lines, so that it reads on the white forms
+// A ring in the style's highlight colour between two white lines, so that it reads on the white forms
 // and on the dark field alike. It lies above every control and lets clicks through.
 class FrameWidget : public QWidget {
 public:
@@ -37,7 +36,8 @@ protected:
         const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
         p.setPen(QPen(Qt::white, 1));
         p.drawRect(r);
-        p.setPen(QPen(look::kFocus, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        p.setPen(
+            QPen(QApplication::palette().color(QPalette::Highlight), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         p.drawRect(r.adjusted(1.5, 1.5, -1.5, -1.5));
         p.setPen(QPen(Qt::white, 1));
         p.drawRect(r.adjusted(3, 3, -3, -3));

@@ -44,7 +44,7 @@ struct Ctl {
     QString follows; // a panel shown while this control is
     bool ruled = false;
     bool titled = false;
-    bool hollow = false;
+    int paddingPixels = 0;
     // Keyboard: a clickable label or image is a choice that Tab reaches and Space or Enter presses, unless it
     // is a target to aim at with the mouse. Choices and buttons take the focus by tabIndex (those without
     // one after, in build order); the arrow keys move the focus among the choices of one arrowGroup.
@@ -93,8 +93,8 @@ struct Ctl {
     Ctl&& ruledField() && { ruled = true; transparent = true; return std::move(*this); }
     // A help table whose caption opens with an indented title: the title is centred over a hairline.
     Ctl&& titledTable() && { titled = true; return std::move(*this); }
-    // Letters drawn as outlines over a faint fill, so that a face behind them still shows.
-    Ctl&& hollowLetters() && { hollow = true; return std::move(*this); }
+    // The caption laid out and drawn this many pixels clear of the left and right edges.
+    Ctl&& padded(int pixels) && { paddingPixels = pixels; return std::move(*this); }
     // A panel shown and hidden with the named control.
     Ctl&& behind(const QString& control) && { follows = control; return std::move(*this); }
     Ctl&& disabled() && { enabled = false; return std::move(*this); }

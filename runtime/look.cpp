@@ -158,6 +158,16 @@ void drawPanel(QPainter& p, const QRectF& r, Panel look, qreal dpr)
         p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
         p.fillRect(QRectF(r.left() + 1, r.bottom() - 3, r.width() - 2, 2), QColor(0xd4, 0xd6, 0xde));
         break;
+    case Panel::Box:
+        p.setPen(QPen(kRule, 1));
+        p.setBrush(QColor(0xf2, 0xf0, 0xe4));
+        p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+        break;
+    case Panel::Tray:
+        p.setPen(QPen(kRule, 1, Qt::DashLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+        break;
     case Panel::Seal: {
         // A double ring round a five-pointed star, in the red of the title's strike, a little worn.
         const QColor red(0xc6, 0x28, 0x28, 190);

@@ -47,6 +47,8 @@ enum class Panel {
     Sheet, // the forms' page: a ruled border on paper
     Slot,  // a framed slot for a picture (the chosen face)
     Chip,  // an option of a form's list, behind its caption or picture
+    Box,   // a group of a form's rows: a tinted box with a hairline
+    Tray,  // where a form's list opens: a dashed outline
     Seal,  // the school's red seal, a form's mark in its empty corner
 };
 void drawPanel(QPainter& p, const QRectF& r, Panel look, qreal dpr);

@@ -24,10 +24,13 @@ LabelWidget::LabelWidget(QWidget* parent, std::function<void()> click, LabelLook
 
 void LabelWidget::paintEvent(QPaintEvent*)
 {
-    const CaptionLayout l = layOutCaption(text(), font(), width(), height(), look_.shrink);
+    const int pad = look_.padding;
+    const CaptionLayout l = layOutCaption(text(), font(), width() - 2 * pad, height(), look_.shrink);
     QPainter p(this);
     if (look_.ruled)
         look::drawRuledField(p, rect());
+    p.translate(pad, 0);
+    const int inner = width() - 2 * pad;
     // The title of a table: the first line when the caption opens with a run of spaces.
     const bool title = look_.titled && !text().isEmpty() && text().front().isSpace() && l.lines.size() > 1;
     QFont letters = l.font;
@@ -41,29 +44,10 @@ void LabelWidget::paintEvent(QPaintEvent*)
         const qreal advance = fm.horizontalAdvance(line);
         qreal left = 0;
         if ((title && k == 0) || alignment() & Qt::AlignHCenter)
-            left = (width() - advance) / 2;
+            left = (inner - advance) / 2;
         else if (alignment() & Qt::AlignRight)
-            left = width() - advance;
+            left = inner - advance;
         const QPointF baseline(left, l.ascent + k * l.lineHeight);
-        if (look_.hollow) {
-            QPainterPath path;
-            path.addText(baseline, letters, line);
-            p.setRenderHint(QPainter::Antialiasing);
-            const QColor ink = palette().color(QPalette::WindowText);
-            QColor rim = look_.halo.isValid() ? look_.halo : QColor(Qt::white);
-            rim.setAlpha(170);
-            QPainterPath outside;
-            outside.addRect(rect());
-            p.save();
-            p.setClipPath(outside.subtracted(path)); // the rim only around the letters, not over them
-            p.strokePath(path, QPen(rim, 2 * look_.haloWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            p.restore();
-            QColor fill = ink;
-            fill.setAlpha(90);
-            p.fillPath(path, fill);
-            p.strokePath(path, QPen(ink, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            continue;
-        }
         if (look_.halo.isValid()) {
             QPainterPath path;
             path.addText(baseline, letters, line);
@@ -80,7 +64,7 @@ void LabelWidget::paintEvent(QPaintEvent*)
         if (title && k == 0) {
             const qreal y = qRound(baseline.y() + fm.descent()) + 0.5;
             p.setPen(QPen(look::kRule, 1));
-            p.drawLine(QPointF(width() * 0.12, y), QPointF(width() * 0.88, y));
+            p.drawLine(QPointF(inner * 0.12, y), QPointF(inner * 0.88, y));
         }
     }
 }

@@ -25,7 +25,7 @@ struct LabelLook {
     qreal haloWidth = 0;
     bool ruled = false;  // drawn on a form's ruled line
     bool titled = false; // an indented first line is a centred title over a hairline
-    bool hollow = false; // letters drawn as outlines with a faint fill, so what lies behind shows through
+    int padding = 0;     // pixels kept clear inside the left and right edges
 };
 
 // Draws its caption as layOutCaption() lays it out; QLabel keeps the text for accessibility. A click

@@ -35,7 +35,7 @@ Layout BalloonRange::layout()
         button(startButton, "Command1", "スタート", 3720, 2880, 2295, 975).font(21.75, true).click([this] { onStartClicked(); }),
         label(shotsCaption, "Label9", "残弾", 9840, 1800, 855, 375).font(15.75, true).foreColor(look::kAccent).transparentBack(),
         label(shotsLeft, "Label8", "", 10800, 1800, 975, 495).font(21.75, true).transparentBack(),
-        label(help, "Label7", kHelp, 9720, 6240, 2055, 975).font(12, true).transparentBack().titledTable(),
+        label(help, "Label7", kHelp, 9720, 6240, 2055, 975).font(11.25).transparentBack().titledTable().padded(3),
         label(poppedCount, "Label6", "", 10320, 4800, 615, 495).font(21.75, true).transparentBack(),
         label(poppedCaption, "Label5", "割った数", 9840, 4200, 1575, 375).font(15.75, true).foreColor(look::kAccent).transparentBack(),
         label(balloonsLeft, "Label4", "", 10320, 3360, 615, 495).font(21.75, true).transparentBack(),

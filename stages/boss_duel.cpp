@@ -69,11 +69,10 @@ Layout BossDuel::layout()
         button(startButton, "Command1", "スタート", 2640, 4680, 3735, 735).font(36, true).click([this] { onStartClicked(); }),
         button(winButton, "Command2", "Win", 2520, 2280, 3735, 1455).hidden().font(36, true).click([this] { show(ScreenId::Escape); }),
         timer(beatTimer, "Timer1", 500, false).tick([this] { onBeatTick(); }),
-        label(help, "Label5", helpText(), 2280, 2280, 4335, 3255).font(11.25).transparentBack().titledTable(),
-        // Dark red on the dark room: a pale rim lets it read, and the letters' faint fill lets the boss's face
-        // show through them.
+        label(help, "Label5", helpText(), 2280, 2280, 4335, 3255).font(11.25).transparentBack().titledTable().padded(6),
+        // Dark red on the dark room: a pale halo lets it read.
         label(fallenNotice, "Label4", "力尽きた…", 2880, 1440, 3615, 735).hidden().font(36, true).foreColor(QColor(64, 0, 0))
-            .transparentBack().halo(QColor(255, 236, 214), 2).hollowLetters(),
+            .transparentBack().halo(QColor(255, 236, 214), 3),
     };
     // HP bar pictures 11 down to 0, parked below the client area in two columns of six.
     const int stockTops[] = {6480, 6840, 7200, 7560, 7920, 8280};

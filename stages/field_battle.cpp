@@ -65,7 +65,7 @@ Layout FieldBattle::layout()
         image(portraitCard, "Image2", "field/card.jpg", 1080, 2040, 915, 1155).stretched(),
         label(briefingLine, "Label9", "", 2400, 2280, 4215, 495).font(20.25).transparentBack(),
         label(clickPrompt, "Label8", "クリックしてください", 2880, 3960, 3495, 495).hidden().font(20.25, true).underline().transparentBack(),
-        label(help, "Label7", kHelp, 8880, 5040, 2055, 1935).font(12, true).transparentBack().titledTable(),
+        label(help, "Label7", kHelp, 8880, 5040, 2055, 1935).font(11.25).transparentBack().titledTable().padded(4),
     };
     for (int k = 0; k < kLanes; ++k)
         rows.push_back(image(downedFigures, "yarare", k, "field/downed.gif", kLaneLeft[k], k == 0 ? 600 : 720, 495, 855).hidden().stretched());
@@ -94,7 +94,7 @@ Layout FieldBattle::layout()
         image(shot, "ballA", "", 2280, 6360, 135, 135).hidden().stretched(),
         image(gun, "i", "field/rifle.gif", 1920, kGunTop, 660, 1140),
         image(field, "back", "field/field.jpg", 0, 0, 8760, 7080).stretched(),
-        panel("HelpCard", look::Panel::Card, 8805, 4965, 2100, 2055),
+        panel("HelpCard", look::Panel::Card, 8820, 4980, 2085, 2025),
         panel("SidePanel", look::Panel::Plate, 8760, 0, 2175, 7050),
         timer(enemyTimer, "Timer1", 4000, false).tick([this] { onEnemyTick(); }),
         timer(shotTimer, "Timer2", 100, true).tick([this] { onShotTick(); }),

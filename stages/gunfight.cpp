@@ -95,6 +95,8 @@ Layout Gunfight::layout()
         image(majorPortrait, "Image12", "portraits/major.gif", 240, 1200, 855, 1095).hidden().stretched(),
         image(soldierPortrait, "Image11", "portraits/soldier.gif", 240, 1200, 855, 1095).hidden().stretched(),
         label(talkLine, "Label8", kFirstLine, 1320, 1680, 4935, 375).font(15.75, true).transparentBack(),
+        // In front of the covers, behind the talk.
+        panel("TalkPanel", look::Panel::Glass, 120, 1080, 6975, 1380).behind("Label8"),
         image(rock, "Image9", "gunfight/rock.gif", 1800, 5040, 4500, 5250),
         image(bullet, "Image8", "gunfight/bullet.gif", 3240, 3240, 135, 135).hidden().stretched(),
         label(killCount, "Label7", "0", 8040, 2520, 975, 495).font(21.75, true).transparentBack(),
@@ -103,7 +105,7 @@ Layout Gunfight::layout()
         label(playerCaption, "Label4", "プレーヤー", 7440, 0, 2055, 375).font(15.75, true).foreColor(look::kAccent).transparentBack(),
         label(hitPoints, "Label3", "10", 8160, 1200, 1695, 495).font(21.75, true).transparentBack(),
         label(hpCaption, "Label2", "HP", 7440, 1200, 720, 495).font(15.75, true).foreColor(look::kAccent).transparentBack(),
-        label(help, "Label1", helpText(), 7440, 3360, 2415, 1935).font(12, true).transparentBack().titledTable(),
+        label(help, "Label1", helpText(), 7440, 3360, 2415, 1935).font(11.25).transparentBack().titledTable().padded(4),
         image(rightCover, "Image3", "gunfight/cover_right.jpg", 3960, 0, 3180, 5385),
         image(leftCover, "Image2", "gunfight/cover_left.jpg", 0, 0, 2910, 5400),
         image(middleCover, "Image4", "gunfight/cover_middle.jpg", 2040, 3120, 2985, 2325),
@@ -111,7 +113,6 @@ Layout Gunfight::layout()
         image(enemyPicture, "Image5", "gunfight/enemy.gif", 480, 5640, 540, 1650),
         image(enemy, "Image7", "", kEnemyLeft, kEnemyTop, kEnemyWidth, kEnemyHeight).hidden().stretched()
             .mouseTarget().click([this] { onEnemyClicked(); }),
-        panel("TalkPanel", look::Panel::Glass, 120, 1080, 6975, 1380).behind("Label8"),
         image(forest, "Image1", "gunfight/forest.jpg", 0, 0, 7200, 5400),
         panel("HelpCard", look::Panel::Card, 7350, 3285, 2640, 2070),
         panel("SidePanel", look::Panel::Plate, 7200, 0, 2910, 5385),

@@ -10,11 +10,14 @@
 #include "driver.h"
 #include "playthrough.h"
 #include "runtime/app.h"
+#include "runtime/platform.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QRect>
 #include <QStringList>
+#include <QTest>
+#include <QTimer>
 #include <cstdio>
 #include <exception>
 
@@ -60,6 +63,15 @@ public:
         return parts.join(QLatin1Char(' '));
     }
 
+    void saveWidget(QWidget* w, const QString& what)
+    {
+        const QString file = QStringLiteral("%1/%2-%3.png").arg(dir_).arg(++count_, 3, 10, QLatin1Char('0')).arg(what);
+        if (!w->grab().save(file))
+            std::fprintf(stderr, "screenshots: could not write %s\n", qPrintable(file));
+        else
+            std::printf("%s\n", qPrintable(file));
+    }
+
     // Clicks through a scene, saving its opening and every step that changes the pictures on show.
     void scene(const QString& name)
     {
@@ -87,6 +99,22 @@ private:
     int count_ = 0;
 };
 
+// The desktop's name prompt, as the player sees it: empty, then with a name typed.
+void prompt(Shots& s)
+{
+    QTimer::singleShot(0, [&s] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog)
+            return;
+        s.saveWidget(dialog, QStringLiteral("prompt"));
+        QTest::keyClicks(dialog->focusWidget(), QStringLiteral("長谷川健太郎丸"));
+        s.saveWidget(dialog, QStringLiteral("prompt-typed"));
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+    });
+    rt::DesktopPlatform desktop;
+    desktop.prompt(nullptr, QStringLiteral("名前を入力してください"), QStringLiteral("名前入力"), 7);
+}
+
 void run(Shots& s)
 {
     test::Driver& d = s.d;
@@ -100,6 +128,7 @@ void run(Shots& s)
     p.arriveAt(QStringLiteral("start"));
     s.save(QStringLiteral("start"));
     p.startGame();
+    prompt(s);
     d.platform().answers.push_back(QStringLiteral("長谷川健太郎丸"));
     p.click(QStringLiteral("Command1"));
     p.click(QStringLiteral("Command3"));
