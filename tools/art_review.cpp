@@ -107,7 +107,7 @@ void prompt(Shots& s)
         if (!dialog)
             return;
         s.saveWidget(dialog, QStringLiteral("prompt"));
-        QTest::keyClicks(dialog->focusWidget(), QStringLiteral("長谷川健太郎丸"));
+        QTest::keyClicks(dialog->focusWidget(), QStringLiteral("Kentaro")); // QTest types ASCII alone
         s.saveWidget(dialog, QStringLiteral("prompt-typed"));
         QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
     });
