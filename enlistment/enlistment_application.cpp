@@ -14,7 +14,6 @@ Screen::Form EnlistmentApplication::form() const { return {bgr(0xFFFFFF), 5010, 
 // clang-format off
 Layout EnlistmentApplication::layout()
 {
-    const QColor white = bgr(0xFFFFFF);
     // The keyboard goes down the form: the name row, the face row and its faces (the arrow keys move
     // among them), then 完了.
     return {
@@ -22,15 +21,26 @@ Layout EnlistmentApplication::layout()
         button(faceButton, "Command3", "記入", 4080, 3600, 735, 375).tab(1).click([this] { onFaceButtonClicked(); }),
         button(nameButton, "Command1", "記入", 4200, 1440, 735, 375).tab(0).click([this] { onNameClicked(); }),
         image(chosenFace, "face", {}, 1800, 3120, 1095, 1215),
-        label(nameField, "Label6", {}, 1320, 1440, 2655, 375).font(18).backColor(white).shrinkToFit(),
+        label(nameField, "Label6", {}, 1320, 1440, 2655, 375).font(18).ruledField().shrinkToFit(),
         // As wide as the substituted gothic sets the hint: 15 twips less and its last character wraps out of sight.
-        label(faceHint, "Label4", "顔を選んでください", 1200, 4680, 2550, 375).hidden().font(15.75).backColor(white),
-        label(heading, "Label1", "入隊申込書", 1560, 240, 2775, 495).font(26.25, true).backColor(white),
+        label(faceHint, "Label4", "顔を選んでください", 1200, 4680, 2550, 375).hidden().font(15.75).foreColor(look::kAccent).transparentBack(),
+        label(heading, "Label1", "入隊申込書", 1560, 240, 2775, 495).font(26.25, true).foreColor(look::kInk).transparentBack().align(Align::Center),
         image(faces[2], "Image3", "faces/face3.gif", 3480, 5160, 1080, 1170).hidden().tab(4).group("faces").click([this] { onFacePicked(2); }),
         image(faces[1], "Image2", "faces/face2.gif", 2160, 5160, 960, 1155).hidden().tab(3).group("faces").click([this] { onFacePicked(1); }),
         image(faces[0], "Image1", "faces/face1.gif", 840, 5160, 930, 1185).hidden().tab(2).group("faces").click([this] { onFacePicked(0); }),
-        label(nameCaption, "Label2", "名前", 240, 1440, 735, 375).font(18).backColor(white),
-        label(faceCaption, "Label5", "顔", 2160, 3480, 375, 375).font(18).backColor(white),
+        label(nameCaption, "Label2", "名前", 240, 1440, 735, 375).font(18, true).foreColor(look::kInk).transparentBack(),
+        label(faceCaption, "Label5", "顔", 2160, 3480, 375, 375).font(18, true).foreColor(look::kInk).transparentBack(),
+        // The page: a ruled border, a rule under the heading, a slot for the face, the options on chips.
+        line("HeadingRule", 1560, 780, 4335, 780, 2, look::kFrame),
+        panel("FaceSlot", look::Panel::Slot, 1740, 3060, 1215, 1335),
+        panel("FaceChip3", look::Panel::Chip, 3420, 5100, 1200, 1290).behind("Image3"),
+        panel("FaceChip2", look::Panel::Chip, 2100, 5100, 1080, 1275).behind("Image2"),
+        panel("FaceChip1", look::Panel::Chip, 780, 5100, 1050, 1305).behind("Image1"),
+        panel("Seal", look::Panel::Seal, 4860, 210, 660, 660),
+        panel("FaceTray", look::Panel::Tray, 660, 4590, 4020, 1860),
+        panel("FaceBox", look::Panel::Box, 150, 2970, 5550, 1530),
+        panel("NameBox", look::Panel::Box, 150, 1290, 5550, 720),
+        panel("Page", look::Panel::Sheet, 0, 0, 5850, 6585),
     };
 }
 // clang-format on

@@ -14,7 +14,6 @@ Screen::Form EquipmentRequest::form() const { return {bgr(0xFFFFFF), 5175, 2115,
 // clang-format off
 Layout EquipmentRequest::layout()
 {
-    const QColor white = bgr(0xFFFFFF);
     // The keyboard goes down the form as it reads: each row's button, then the list it opens (the arrow
     // keys move within a list), then 完了.
     return {
@@ -33,13 +32,25 @@ Layout EquipmentRequest::layout()
             .tab(2).group("clothes").click([this] { onClothesPicked(clothes[1]); }),
         label(clothes[0], "Label4", "迷彩服", 1080, 3960, 1095, 375).hidden().font(18).transparentBack()
             .tab(1).group("clothes").click([this] { onClothesPicked(clothes[0]); }),
-        label(gunCaption, "Label3", "銃", 360, 2640, 375, 375).font(18).backColor(white),
-        label(clothesCaption, "Label2", "服", 360, 1800, 375, 375).font(18).backColor(white),
+        label(gunCaption, "Label3", "銃", 360, 2640, 375, 375).font(18, true).foreColor(look::kInk).transparentBack(),
+        label(clothesCaption, "Label2", "服", 360, 1800, 375, 375).font(18, true).foreColor(look::kInk).transparentBack(),
         // The fields reach to their buttons (210 twips wider than designed), and the longest gun still
         // sets a little smaller in the substituted gothic.
-        label(clothesField, "Label6", {}, 1200, 1800, 2985, 375).font(18).backColor(white).shrinkToFit(),
-        label(gunField, "Label7", {}, 1200, 2640, 2985, 375).font(18).backColor(white).shrinkToFit(),
-        label(heading, "Label1", "希望装備申込書", 960, 720, 3975, 615).font(27.75).transparentBack(),
+        label(clothesField, "Label6", {}, 1200, 1800, 2985, 375).font(18).ruledField().shrinkToFit(),
+        label(gunField, "Label7", {}, 1200, 2640, 2985, 375).font(18).ruledField().shrinkToFit(),
+        label(heading, "Label1", "希望装備申込書", 960, 720, 3975, 615).font(27.75, true).foreColor(look::kInk).transparentBack().shrinkToFit(),
+        // The page: a ruled border, a rule under the heading, the options on chips.
+        line("HeadingRule", 960, 1380, 4935, 1380, 2, look::kFrame),
+        panel("GunChip3", look::Panel::Chip, 1140, 5700, 3150, 495).behind("Label10"),
+        panel("GunChip2", look::Panel::Chip, 2460, 4980, 2775, 495).behind("Label9"),
+        panel("GunChip1", look::Panel::Chip, 900, 4980, 1155, 495).behind("Label8"),
+        panel("ClothesChip2", look::Panel::Chip, 2460, 3900, 855, 495).behind("Label5"),
+        panel("ClothesChip1", look::Panel::Chip, 1020, 3900, 1215, 495).behind("Label4"),
+        panel("Seal", look::Panel::Seal, 5040, 210, 600, 600),
+        panel("ListTray", look::Panel::Tray, 840, 3810, 4560, 2520),
+        line("RowRule", 300, 2310, 5535, 2310, 1, look::kRule),
+        panel("RowBox", look::Panel::Box, 180, 1650, 5475, 1530),
+        panel("Page", look::Panel::Sheet, 0, 0, 5835, 6585),
     };
 }
 // clang-format on

@@ -4,6 +4,7 @@
 #include "app.h"
 
 #include "controls.h"
+#include "look.h"
 #include "window_watch.h"
 
 #include <QApplication>
@@ -15,7 +16,6 @@
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QResource>
-#include <QStyleFactory>
 #include <QtGui/qguiapplication_platform.h>
 
 #include <cstdlib>
@@ -113,10 +113,11 @@ void setUpApplication(QApplication& app)
         icon.addPixmap(QPixmap::fromImage(reader.read()));
     }
     QApplication::setWindowIcon(icon);
-    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    app.setStyle(new look::GameStyle); // Fusion, with the game's buttons
     // A screen looks the same whether its window is active or not, so that it is whole in its first frame,
     // drawn before the window system makes it the active window (which would otherwise paint it again).
     QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::Highlight, look::kFocus); // the choices' focus frame, as the buttons' ring
     for (int role = 0; role < QPalette::NColorRoles; ++role)
         palette.setBrush(QPalette::Inactive, QPalette::ColorRole(role),
                          palette.brush(QPalette::Active, QPalette::ColorRole(role)));

@@ -9,6 +9,8 @@
 
 #include <QPushButton>
 
+#include <cmath>
+
 namespace rt {
 
 // --- Control
@@ -42,6 +44,14 @@ void Control::setVisible(bool v)
         widget_->setVisible(v);
     if (hadFocus && !v)
         host_.focusLeft(*this);
+    for (Control* f : followers_)
+        f->setVisible(v);
+}
+
+void Control::addFollower(Control& follower)
+{
+    followers_.push_back(&follower);
+    follower.setVisible(visible_);
 }
 
 // The window's focus widget, active or not: that is where the window system routes its keys.
@@ -67,14 +77,15 @@ void Control::resize(int width, int height)
 Label::Label(ControlHost& host, const Ctl& row)
     : Control(host, row), caption_(row.text), font_(row.fontSpec), fore_(row.fore), back_(row.back),
       transparent_(row.transparent), align_(row.alignment), shrink_(row.shrink), halo_(row.haloColour),
-      haloPixels_(row.haloPixels), click_(row.onClick)
+      haloPixels_(row.haloPixels), ruled_(row.ruled), titled_(row.titled), padding_(row.paddingPixels),
+      click_(row.onClick)
 {
 }
 
 QWidget* Label::createWidget(QWidget* parent)
 {
     auto* w = new LabelWidget(parent, click_ ? std::function<void()>([this] { press(); }) : std::function<void()>(),
-                              {shrink_, font_.strikeColour, halo_, qreal(haloPixels_)});
+                              {shrink_, font_.strikeColour, halo_, qreal(haloPixels_), ruled_, titled_, padding_});
     w->setFont(makeFont(font_));
     Qt::Alignment a = Qt::AlignTop;
     a |= align_ == Align::Center ? Qt::AlignHCenter : align_ == Align::Right ? Qt::AlignRight : Qt::AlignLeft;
@@ -92,7 +103,7 @@ void Label::press() { host_.dispatch(click_); }
 
 CaptionLayout Label::drawn() const
 {
-    return layOutCaption(caption_, makeFont(font_), toPixels(width_), toPixels(height_), shrink_);
+    return layOutCaption(caption_, makeFont(font_), toPixels(width_) - 2 * padding_, toPixels(height_), shrink_);
 }
 
 void Label::setCaption(const QString& text)
@@ -121,7 +132,7 @@ Image::Image(ControlHost& host, const Ctl& row) : Control(host, row), stretch_(r
     else if (row.onClick)
         click_ = [f = row.onClick](int) { f(); };
     if (row.visible) {
-        picture_ = rt::picture(row.text);
+        picture_ = rt::picture(row.text, drawnScale(row.text));
     } else { // decoded once shown
         picture_.name = row.text;
         pending_ = !row.text.isEmpty();
@@ -158,7 +169,7 @@ void Image::decodePending() const
     if (!pending_)
         return;
     pending_ = false;
-    picture_ = rt::picture(picture_.name);
+    picture_ = rt::picture(picture_.name, drawnScale(picture_.name));
     if (auto* w = static_cast<ImageWidget*>(widget_.data()))
         w->setImage(picture_.image, stretch_);
 }
@@ -194,22 +205,40 @@ void Image::reloadPicture()
 {
     if (pending_ || picture_.name.isEmpty() || picture_.isNull())
         return; // decoded when shown, at the density then
-    picture_ = rt::picture(picture_.name);
+    picture_ = rt::picture(picture_.name, drawnScale(picture_.name));
     if (auto* w = static_cast<ImageWidget*>(widget_.data()))
         w->setImage(picture_.image, stretch_);
+}
+
+// How many times its own size a stretched image draws a picture: the smaller of its two stretches.
+qreal Image::drawnScale(const QString& name) const
+{
+    if (!stretch_ || name.isEmpty())
+        return 1;
+    const QSize own = pictureSize(name);
+    if (own.isEmpty())
+        return 1;
+    return qMin(qreal(toPixels(width_)) / own.width(), qreal(toPixels(height_)) / own.height());
 }
 
 void Image::setPicture(const Picture& p)
 {
     pending_ = false;
     picture_ = p;
+    // A picture passed on from a store drawn at its own size: the copy for this image's size. Only a
+    // stretch past 1.4 times can ask for another copy, so most pictures pass on as they are.
+    if (stretch_ && !p.isNull() && p.image.devicePixelRatio() == 1) {
+        const QSizeF own = p.image.deviceIndependentSize();
+        if (qMin(toPixels(width_) / own.width(), toPixels(height_) / own.height()) > M_SQRT2)
+            picture_ = rt::picture(p.name, drawnScale(p.name));
+    }
     if (!stretch_ && !p.isNull()) {
         width_ = p.widthTwips();
         height_ = p.heightTwips();
         applyGeometry();
     }
     if (auto* w = static_cast<ImageWidget*>(widget_.data()))
-        w->setImage(p.image, stretch_);
+        w->setImage(picture_.image, stretch_);
 }
 
 // --- Button
@@ -258,6 +287,12 @@ void Button::setVisible(bool v)
     if (v && enabled_ && !host_.buttonHasFocus())
         widget_->setFocus(Qt::OtherFocusReason); // a visible button takes the focus
 }
+
+// --- Panel
+
+Panel::Panel(ControlHost& host, const Ctl& row) : Control(host, row), look_(row.panelLook) {}
+
+QWidget* Panel::createWidget(QWidget* parent) { return new PanelWidget(parent, look_); }
 
 // --- Line
 

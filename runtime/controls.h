@@ -5,6 +5,7 @@
 
 #include "caption_layout.h"
 #include "fonts.h"
+#include "look.h"
 #include "pictures.h"
 
 #include <QColor>
@@ -12,6 +13,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 namespace rt {
 
@@ -60,6 +62,8 @@ public:
     virtual void press() {}
 
     QWidget* widget() const { return widget_; }
+    // Another control (a panel behind this one) shown and hidden with this one from now on.
+    void addFollower(Control& follower);
     // Builds the control's widget in the screen's window, at its place.
     void build(QWidget* window);
 
@@ -77,6 +81,7 @@ protected:
 
 private:
     void setVisibleWidget(bool v);
+    std::vector<Control*> followers_;
 };
 
 class Label : public Control {
@@ -87,8 +92,9 @@ public:
     void setCaption(const QString& text);
     QColor foreColor() const { return fore_; }
     void setForeColor(const QColor& c);
-    // Where the caption goes in the label as it stands: font, lines and their spacing.
+    // Where the caption goes in the label as it stands, inside its padding: font, lines and their spacing.
     CaptionLayout drawn() const;
+    int padding() const { return padding_; } // pixels clear of the left and right edges
     void press() override;
 
 private:
@@ -103,6 +109,8 @@ private:
     bool shrink_;
     QColor halo_;
     int haloPixels_;
+    bool ruled_, titled_;
+    int padding_;
     std::function<void()> click_;
 };
 
@@ -126,6 +134,7 @@ public:
 private:
     QWidget* createWidget(QWidget* parent) override;
     void decodePending() const;
+    qreal drawnScale(const QString& name) const;
     void letGoOfPicture();
 
     mutable Picture picture_;
@@ -151,6 +160,17 @@ private:
     Font font_;
     bool enabled_;
     std::function<void()> click_;
+};
+
+// A decoration behind other controls: a side column, a help card, a form's page or a picture's slot.
+class Panel : public Control {
+public:
+    Panel(ControlHost& host, const Ctl& row);
+
+private:
+    QWidget* createWidget(QWidget* parent) override;
+
+    look::Panel look_;
 };
 
 // A straight line drawn on the screen; it takes no clicks. Its box is the line's, with the pen around it.

@@ -5,6 +5,7 @@
 
 #include "controls.h"
 #include "fonts.h"
+#include "look.h"
 #include "timer.h"
 
 #include <QColor>
@@ -17,7 +18,7 @@ namespace rt {
 // One row of a screen's layout. Rows are listed top first: where two controls overlap, the one listed
 // first lies in front (the screen builds them from the bottom up).
 struct Ctl {
-    enum class Kind { Label, Image, Button, Timer, Line };
+    enum class Kind { Label, Image, Button, Timer, Line, Panel };
 
     Ctl(Kind k, QString n, int i = -1) : kind(k), name(std::move(n)), index(i) {}
 
@@ -39,6 +40,11 @@ struct Ctl {
     bool enabled = true;
     int interval = 0;
     int penPixels = 1;
+    look::Panel panelLook = look::Panel::Plate;
+    QString follows; // a panel shown while this control is
+    bool ruled = false;
+    bool titled = false;
+    int paddingPixels = 0;
     // Keyboard: a clickable label or image is a choice that Tab reaches and Space or Enter presses, unless it
     // is a target to aim at with the mouse. Choices and buttons take the focus by tabIndex (those without
     // one after, in build order); the arrow keys move the focus among the choices of one arrowGroup.
@@ -83,6 +89,14 @@ struct Ctl {
         return std::move(*this);
     }
     Ctl&& stretched() && { stretch = true; return std::move(*this); }
+    // A form's field: written on a ruled line rather than in a box.
+    Ctl&& ruledField() && { ruled = true; transparent = true; return std::move(*this); }
+    // A help table whose caption opens with an indented title: the title is centred over a hairline.
+    Ctl&& titledTable() && { titled = true; return std::move(*this); }
+    // The caption laid out and drawn this many pixels clear of the left and right edges.
+    Ctl&& padded(int pixels) && { paddingPixels = pixels; return std::move(*this); }
+    // A panel shown and hidden with the named control.
+    Ctl&& behind(const QString& control) && { follows = control; return std::move(*this); }
     Ctl&& disabled() && { enabled = false; return std::move(*this); }
     Ctl&& click(std::function<void()> f) && { onClick = std::move(f); return std::move(*this); }
     Ctl&& clickIndex(std::function<void(int)> f) && { onClickIndex = std::move(f); return std::move(*this); }
@@ -162,6 +176,25 @@ inline Ctl timer(Timer*& slot, const QString& name, int intervalMs, bool enabled
     c.interval = intervalMs;
     c.enabled = enabled;
     c.bindTimer = [&slot](Timer* t) { slot = t; };
+    return c;
+}
+
+// A panel drawn behind the controls over it; it takes no clicks, so that whatever lies under it still does.
+inline Ctl panel(const QString& name, look::Panel look, int l, int t, int w, int h)
+{
+    Ctl c(Ctl::Kind::Panel, name);
+    c.left = l, c.top = t, c.width = w, c.height = h;
+    c.panelLook = look;
+    return c;
+}
+
+// A line from (x1, y1) to (x2, y2), in twips; one the screen never changes needs no slot.
+inline Ctl line(const QString& name, int x1, int y1, int x2, int y2, int penPixels, const QColor& colour)
+{
+    Ctl c(Ctl::Kind::Line, name);
+    c.left = x1, c.top = y1, c.width = x2, c.height = y2; // end points, not a box
+    c.penPixels = penPixels;
+    c.fore = colour;
     return c;
 }
 

@@ -14,6 +14,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #if __has_include(<sys/mman.h>)
@@ -115,6 +116,10 @@ int pictureScale = 1;
 
 bool doubleDensity() { return pictureScale > 1 || (qGuiApp && qGuiApp->devicePixelRatio() > 1.0); }
 
+// The 2x copy drawn at 100 % is cached apart from the picture itself.
+const QString kLargeCopy = QStringLiteral("@2x:");
+QString nameOf(const QString& key) { return key.startsWith(kLargeCopy) ? key.mid(kLargeCopy.size()) : key; }
+
 // A decoded picture, or one being decoded on the worker.
 struct Entry {
     QImage image;
@@ -171,6 +176,22 @@ Picture picture(const QString& name)
     return {it->ready(), name};
 }
 
+Picture picture(const QString& name, qreal scale)
+{
+    // Closest on a log scale: the 2x copy once the drawing is more than sqrt(2) times the 1x copy's size.
+    if (name.isEmpty() || doubleDensity() || scale <= M_SQRT2)
+        return picture(name);
+    const QString key = kLargeCopy + name;
+    auto it = cache().find(key);
+    if (it == cache().end()) {
+        QImage copy = decode(name, true);
+        if (copy.devicePixelRatio() == 1)
+            return picture(name); // no 2x copy
+        it = cache().insert(key, Entry{copy, {}});
+    }
+    return {it->ready(), name};
+}
+
 void preparePictures(const QStringList& names)
 {
     const bool twice = doubleDensity();
@@ -182,16 +203,18 @@ void preparePictures(const QStringList& names)
 void keepOnlyPictures(const QSet<QString>& names)
 {
     for (auto it = cache().begin(); it != cache().end();)
-        it = !names.contains(it.key()) && it->unused() ? letGo(it) : std::next(it);
+        it = !names.contains(nameOf(it.key())) && it->unused() ? letGo(it) : std::next(it);
 }
 
 void releaseUnusedPictures() { keepOnlyPictures({}); }
 
 void releaseIfUnused(const QString& name)
 {
-    auto it = cache().find(name);
-    if (it != cache().end() && it->unused())
-        letGo(it);
+    for (const QString& key : {name, kLargeCopy + name}) {
+        auto it = cache().find(key);
+        if (it != cache().end() && it->unused())
+            letGo(it);
+    }
 }
 
 void setPictureScale(int scale)

@@ -26,6 +26,10 @@ struct Picture {
 
 // The picture, e.g. "faces/face1.gif": decoded in advance if it was prepared, else now.
 Picture picture(const QString& name);
+// The copy of a picture closest in size to where it is drawn, `scale` times its own size in logical
+// pixels: its 2x copy also at 100 % once drawn larger than about 1.4 times, so that a stretched picture
+// stays sharp. The picture keeps its name, and its copy says its size as ever (half its pixels).
+Picture picture(const QString& name, qreal scale);
 // A picture's size in pixels, read from its file's header.
 QSize pictureSize(const QString& name);
 // Starts decoding these pictures on a worker thread, so that the screens that show them find them ready.

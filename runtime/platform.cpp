@@ -3,6 +3,8 @@
 
 #include "platform.h"
 
+#include "look.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDateTime>
@@ -107,6 +109,7 @@ QString DesktopPlatform::prompt(QWidget* parent, const QString& text, const QStr
     dialog.setLabelText(text);
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setTextValue(QString());
+    look::dressPrompt(dialog);
     dialog.setOkButtonText(QStringLiteral("OK"));
     dialog.setCancelButtonText(QStringLiteral("キャンセル"));
     if (auto* edit = dialog.findChild<QLineEdit*>())

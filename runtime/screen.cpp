@@ -94,6 +94,7 @@ std::unique_ptr<Control> makeControl(ControlHost& host, const Ctl& row)
     case Ctl::Kind::Image: return std::make_unique<Image>(host, row);
     case Ctl::Kind::Button: return std::make_unique<Button>(host, row);
     case Ctl::Kind::Line: return std::make_unique<Line>(host, row);
+    case Ctl::Kind::Panel: return std::make_unique<Panel>(host, row);
     case Ctl::Kind::Timer: break;
     }
     return nullptr;
@@ -139,6 +140,12 @@ void Screen::build()
         built.emplace_back(c.get(), &r);
         controls_.push_back(std::move(c));
     }
+    // Panels shown with the control they lie behind.
+    for (auto& [c, r] : built)
+        if (!r->follows.isEmpty())
+            for (auto& [leader, lr] : built)
+                if (lr->name == r->follows)
+                    leader->addFollower(*c);
     // Keep controls_ in layout order (top first) for lookups and for tests.
     std::reverse(controls_.begin(), controls_.end());
     std::reverse(timers_.begin(), timers_.end());

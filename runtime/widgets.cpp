@@ -24,8 +24,15 @@ LabelWidget::LabelWidget(QWidget* parent, std::function<void()> click, LabelLook
 
 void LabelWidget::paintEvent(QPaintEvent*)
 {
-    const CaptionLayout l = layOutCaption(text(), font(), width(), height(), look_.shrink);
+    const int pad = look_.padding;
+    const CaptionLayout l = layOutCaption(text(), font(), width() - 2 * pad, height(), look_.shrink);
     QPainter p(this);
+    if (look_.ruled)
+        look::drawRuledField(p, rect());
+    p.translate(pad, 0);
+    const int inner = width() - 2 * pad;
+    // The title of a table: the first line when the caption opens with a run of spaces.
+    const bool title = look_.titled && !text().isEmpty() && text().front().isSpace() && l.lines.size() > 1;
     QFont letters = l.font;
     const bool ownStrike = look_.strike.isValid() && letters.strikeOut();
     if (ownStrike)
@@ -33,13 +40,13 @@ void LabelWidget::paintEvent(QPaintEvent*)
     p.setFont(letters);
     const QFontMetricsF fm(letters);
     for (int k = 0; k < l.lines.size(); ++k) {
-        const QString& line = l.lines[k];
+        const QString line = title && k == 0 ? l.lines[k].trimmed() : l.lines[k];
         const qreal advance = fm.horizontalAdvance(line);
         qreal left = 0;
-        if (alignment() & Qt::AlignHCenter)
-            left = (width() - advance) / 2;
+        if ((title && k == 0) || alignment() & Qt::AlignHCenter)
+            left = (inner - advance) / 2;
         else if (alignment() & Qt::AlignRight)
-            left = width() - advance;
+            left = inner - advance;
         const QPointF baseline(left, l.ascent + k * l.lineHeight);
         if (look_.halo.isValid()) {
             QPainterPath path;
@@ -53,6 +60,11 @@ void LabelWidget::paintEvent(QPaintEvent*)
             const qreal thickness = qMax<qreal>(1, fm.lineWidth());
             p.fillRect(QRectF(left, baseline.y() - fm.strikeOutPos() - thickness / 2, advance, thickness),
                        look_.strike);
+        }
+        if (title && k == 0) {
+            const qreal y = qRound(baseline.y() + fm.descent()) + 0.5;
+            p.setPen(QPen(look::kRule, 1));
+            p.drawLine(QPointF(inner * 0.12, y), QPointF(inner * 0.88, y));
         }
     }
 }
@@ -128,6 +140,17 @@ void ButtonWidget::focusOutEvent(QFocusEvent* e)
 {
     if (looksFocused() != drawnFocused_)
         QPushButton::focusOutEvent(e);
+}
+
+PanelWidget::PanelWidget(QWidget* parent, look::Panel look) : QWidget(parent), look_(look)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void PanelWidget::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    look::drawPanel(p, rect(), look_, devicePixelRatioF());
 }
 
 LineWidget::LineWidget(QWidget* parent, QLine line, int pen, QColor colour)

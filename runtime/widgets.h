@@ -6,6 +6,8 @@
 // The widgets that draw the controls. Each takes its click as a plain function, and knows nothing of
 // screens.
 
+#include "look.h"
+
 #include <QColor>
 #include <QImage>
 #include <QLabel>
@@ -21,6 +23,9 @@ struct LabelLook {
     QColor strike; // the strike-through in its own colour; invalid: the font's own
     QColor halo;   // a band of this colour around the letters; invalid: none
     qreal haloWidth = 0;
+    bool ruled = false;  // drawn on a form's ruled line
+    bool titled = false; // an indented first line is a centred title over a hairline
+    int padding = 0;     // pixels kept clear inside the left and right edges
 };
 
 // Draws its caption as layOutCaption() lays it out; QLabel keeps the text for accessibility. A click
@@ -70,6 +75,18 @@ protected:
 private:
     bool looksFocused() const { return window()->focusWidget() == this; }
     bool drawnFocused_ = false;
+};
+
+// A panel behind other controls; clicks go through it.
+class PanelWidget : public QWidget {
+public:
+    PanelWidget(QWidget* parent, look::Panel look);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    look::Panel look_;
 };
 
 // A straight line; it takes no clicks.

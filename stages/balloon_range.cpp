@@ -33,20 +33,22 @@ Layout BalloonRange::layout()
 {
     Layout rows = {
         button(startButton, "Command1", "スタート", 3720, 2880, 2295, 975).font(21.75, true).click([this] { onStartClicked(); }),
-        label(shotsCaption, "Label9", "残弾", 9840, 1800, 855, 375).font(20.25, true),
-        label(shotsLeft, "Label8", "", 10800, 1800, 975, 495).font(21.75, true),
-        label(help, "Label7", kHelp, 9720, 6240, 2055, 975).font(12, true).backColor(bgr(0xFFFFFF)),
-        label(poppedCount, "Label6", "", 10320, 4800, 615, 495).font(21.75, true),
-        label(poppedCaption, "Label5", "割った数", 9840, 4200, 1575, 375).font(20.25, true),
-        label(balloonsLeft, "Label4", "", 10320, 3360, 615, 495).font(21.75, true),
-        label(balloonsCaption, "Label3", "風船残り", 9840, 2760, 1695, 375).font(20.25, true),
-        label(nameField, "Label2", "", 9720, 600, 2055, 495).font(21.75, true).shrinkToFit(),
+        label(shotsCaption, "Label9", "残弾", 9840, 1800, 855, 375).font(15.75, true).foreColor(look::kAccent).transparentBack(),
+        label(shotsLeft, "Label8", "", 10800, 1800, 975, 495).font(21.75, true).transparentBack(),
+        label(help, "Label7", kHelp, 9720, 6240, 2055, 975).font(11.25).transparentBack().titledTable().padded(3),
+        label(poppedCount, "Label6", "", 10320, 4800, 615, 495).font(21.75, true).transparentBack(),
+        label(poppedCaption, "Label5", "割った数", 9840, 4200, 1575, 375).font(15.75, true).foreColor(look::kAccent).transparentBack(),
+        label(balloonsLeft, "Label4", "", 10320, 3360, 615, 495).font(21.75, true).transparentBack(),
+        label(balloonsCaption, "Label3", "風船残り", 9840, 2760, 1695, 375).font(15.75, true).foreColor(look::kAccent).transparentBack(),
+        label(nameField, "Label2", "", 9720, 600, 2055, 495).font(21.75, true).transparentBack().align(Align::Center).shrinkToFit(),
         // Wide enough for "NAME" in the substituted gothic: a word that does not fit is cut, never wrapped.
-        label(nameCaption, "Label1", "NAME", 10200, 120, 1200, 375).font(20.25, true),
+        label(nameCaption, "Label1", "NAME", 10200, 120, 1200, 375).font(15.75, true).foreColor(look::kAccent).transparentBack(),
         // The strips lie in front of the balloons and take no clicks: a covered part of a balloon is safe.
         image(skyStrip, "Image2", "range/sky.jpg", 0, 0, 9600, 525),
         image(beamStrip, "Image3", "range/beam.jpg", 0, 480, 9600, 1260),
         image(floorStrip, "Image4", "range/floor.jpg", 0, 5880, 9600, 1365),
+        panel("HelpCard", look::Panel::Card, 9660, 6165, 2130, 1065),
+        panel("SidePanel", look::Panel::Plate, 9600, 0, 2250, 7245),
     };
     // The range is a mouse exam: the balloons and the backdrop are targets, never keyboard choices.
     for (int k = 0; k < kLanes; ++k)

@@ -69,7 +69,7 @@ Layout BossDuel::layout()
         button(startButton, "Command1", "スタート", 2640, 4680, 3735, 735).font(36, true).click([this] { onStartClicked(); }),
         button(winButton, "Command2", "Win", 2520, 2280, 3735, 1455).hidden().font(36, true).click([this] { show(ScreenId::Escape); }),
         timer(beatTimer, "Timer1", 500, false).tick([this] { onBeatTick(); }),
-        label(help, "Label5", helpText(), 2280, 2280, 4335, 3255).font(11.25).backColor(Qt::white),
+        label(help, "Label5", helpText(), 2280, 2280, 4335, 3255).font(11.25).transparentBack().titledTable().padded(6),
         // Dark red on the dark room: a pale halo lets it read.
         label(fallenNotice, "Label4", "力尽きた…", 2880, 1440, 3615, 735).hidden().font(36, true).foreColor(QColor(64, 0, 0))
             .transparentBack().halo(QColor(255, 236, 214), 3),
@@ -86,6 +86,7 @@ Layout BossDuel::layout()
         image(boss, "boss", 0, "portraits/boss.gif", kBossLeft, kBossTop, 885, 1095),
         label(wordShown, "Label1", "", 6000, 2640, 2895, 975).hidden().font(48).foreColor(red).transparentBack(),
         image(bubble, "Image1", "duel/bubble.gif", 5640, 2400, 3255, 1695).stretched(),
+        panel("HelpCard", look::Panel::Card, 2160, 2175, 4575, 3465).behind("Label5"),
         image(room, "BKI", "scenes/office.jpg", kRoomLeft, kRoomTop, 9960, 7200).stretched(),
     });
     return rows;

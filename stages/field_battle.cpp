@@ -26,6 +26,8 @@ constexpr int kShotStep = 500;     // per tick, up for the player's shot and dow
 constexpr int kBulletStart = 960;  // an enemy bullet's top when fired
 constexpr int kParked = 2000;      // where a spent bullet waits
 constexpr int kFieldBottom = 7080; // an enemy bullet below this has left the field
+// How long the moments last, in bullet ticks: the enemy's firing pose and the gun's flash when hit.
+constexpr int kFiringTicks = 2, kFlashTicks = 2;
 // The allies' support: enemies taken per support tick, more once the army and then the air attack join
 // in, below these counts of enemies left.
 constexpr int kAlliesRate = 1, kArmyRate = 2, kAirRate = 3;
@@ -53,30 +55,30 @@ Layout FieldBattle::layout()
     // every other key goes on to the gun.
     Layout rows = {
         button(briefingButton, "Command1", "はい！", 7080, 2160, 1095, 615).font(15.75).click([this] { onBriefingClicked(); }),
-        label(alliesNotice, "Label15", "仲間も応戦", 8760, 2880, 2175, 255).hidden().font(9, true),
+        label(alliesNotice, "Label15", "仲間も応戦", 8760, 2880, 2175, 255).hidden().font(9, true).transparentBack().align(Align::Center),
         label(fallenNotice, "Label14", "力尽きた・・・", 3240, 3000, 3135, 615).hidden().font(27.75, true).foreColor(red).transparentBack().click([this] { show(ScreenId::GameOver); }),
         label(surrenderNotice, "Label13", "敵が降伏しました", 1680, 1320, 5415, 735).hidden().font(36, true).transparentBack(),
-        label(airNotice, "Label12", "", 8760, 3480, 2175, 255).hidden().font(9, true),
-        label(infoCaption, "Label11", "情報", 8760, 2400, 855, 375).font(18, true),
-        label(armyNotice, "Label10", "", 8760, 3240, 2175, 255).hidden().font(9, true),
+        label(airNotice, "Label12", "", 8760, 3480, 2175, 255).hidden().font(9, true).transparentBack().align(Align::Center),
+        label(infoCaption, "Label11", "情報", 8760, 2400, 855, 375).font(15.75, true).foreColor(look::kAccent).transparentBack().align(Align::Center),
+        label(armyNotice, "Label10", "", 8760, 3240, 2175, 255).hidden().font(9, true).transparentBack().align(Align::Center),
         image(partnerPortrait, "Image1", "portraits/partner.gif", 1080, 2040, 885, 1065).stretched(),
         image(portraitCard, "Image2", "field/card.jpg", 1080, 2040, 915, 1155).stretched(),
         label(briefingLine, "Label9", "", 2400, 2280, 4215, 495).font(20.25).transparentBack(),
         label(clickPrompt, "Label8", "クリックしてください", 2880, 3960, 3495, 495).hidden().font(20.25, true).underline().transparentBack(),
-        label(help, "Label7", kHelp, 8880, 5040, 2055, 1935).font(12, true).backColor(bgr(0xFFFFFF)),
+        label(help, "Label7", kHelp, 8880, 5040, 2055, 1935).font(11.25).transparentBack().titledTable().padded(4),
     };
     for (int k = 0; k < kLanes; ++k)
         rows.push_back(image(downedFigures, "yarare", k, "field/downed.gif", kLaneLeft[k], k == 0 ? 600 : 720, 495, 855).hidden().stretched());
     rows.insert(rows.end(), {
         label(startLabel, "Label5", "スタート", 2880, 2640, 3255, 975).hidden().font(48, true).transparentBack().click([this] { onStartClicked(); }),
         label(missionOver, "Label3", "任務終了", 1440, 2400, 6015, 1455).hidden().font(72, true).transparentBack().click([this] { show(ScreenId::ReturnToBase); }),
-        label(nameField, "name1", "", 8760, 720, 2175, 495).font(20.25, true).shrinkToFit(),
-        label(playerCaption, "Label2", "プレーヤー", 8760, 120, 2055, 495).font(20.25, true),
-        label(enemiesUnit, "Label6", "人", 10080, 4560, 495, 375).font(20.25, true),
-        label(enemiesLeft, "ato", "", 9240, 4560, 855, 375).font(20.25, true),
-        label(enemiesCaption, "Label4", "あと", 9360, 3960, 975, 495).font(24, true),
-        label(hitPoints, "hp", "", 9600, 1680, 1215, 375).font(20.25, true),
-        label(hpCaption, "Label1", "HP", 8760, 1560, 735, 495).font(24, true),
+        label(nameField, "name1", "", 8760, 720, 2175, 495).font(21.75, true).transparentBack().align(Align::Center).shrinkToFit(),
+        label(playerCaption, "Label2", "プレーヤー", 8760, 120, 2055, 495).font(15.75, true).foreColor(look::kAccent).transparentBack().align(Align::Center),
+        label(enemiesUnit, "Label6", "人", 10080, 4560, 495, 375).font(15.75, true).foreColor(look::kAccent).transparentBack(),
+        label(enemiesLeft, "ato", "", 9240, 4560, 855, 375).font(21.75, true).transparentBack().align(Align::Right),
+        label(enemiesCaption, "Label4", "あと", 9360, 3960, 975, 495).font(15.75, true).foreColor(look::kAccent).transparentBack(),
+        label(hitPoints, "hp", "", 9600, 1680, 1215, 375).font(21.75, true).transparentBack(),
+        label(hpCaption, "Label1", "HP", 8760, 1560, 735, 495).font(15.75, true).foreColor(look::kAccent).transparentBack().align(Align::Center),
     });
     for (int k = 0; k < kLanes; ++k)
         rows.push_back(image(enemyBullets, "ballB", k, "", kLaneLeft[k], kBulletStart, 135, 135).hidden().stretched());
@@ -84,9 +86,16 @@ Layout FieldBattle::layout()
         rows.push_back(image(enemies, "enemy", k, "field/enemy.gif", kLaneLeft[k], 720, kEnemyWidth[k], kEnemyHeight[k]).hidden().stretched());
     rows.insert(rows.end(), {
         image(bulletPicture, "ma_ball", "field/disc.gif", 11160, 6960, 135, 135).stretched(),
+        // Picture stores for the moments, outside the field: the enemy firing, and the gun lit by a hit.
+        image(standingPicture, "enemyStand", "field/enemy.gif", 11160, 0, 540, 1650),
+        image(firingPicture, "enemyFire", "field/enemy_firing.gif", 11160, 1680, 540, 1650),
+        image(gunPicture, "rifle", "field/rifle.gif", 11160, 3360, 660, 1140),
+        image(gunHitPicture, "rifleHit", "field/rifle_hit.gif", 11160, 4560, 660, 1140),
         image(shot, "ballA", "", 2280, 6360, 135, 135).hidden().stretched(),
         image(gun, "i", "field/rifle.gif", 1920, kGunTop, 660, 1140),
         image(field, "back", "field/field.jpg", 0, 0, 8760, 7080).stretched(),
+        panel("HelpCard", look::Panel::Card, 8820, 4980, 2085, 2025),
+        panel("SidePanel", look::Panel::Plate, 8760, 0, 2175, 7050),
         timer(enemyTimer, "Timer1", 4000, false).tick([this] { onEnemyTick(); }),
         timer(shotTimer, "Timer2", 100, true).tick([this] { onShotTick(); }),
         timer(bulletTimer, "Timer3", 100, true).tick([this] { onBulletTick(); }),
@@ -156,6 +165,8 @@ void FieldBattle::onKeyDown(Qt::Key key, Qt::KeyboardModifiers)
 void FieldBattle::onEnemyTick()
 {
     if (!enemyOut) {
+        enemies[lane]->setPicture(firingPicture->picture()); // his flash as the bullet leaves his rifle
+        firingLeft = kFiringTicks;
         enemies[lane]->setVisible(true);
         enemyOut = true;
         bulletFalling = true;
@@ -205,6 +216,7 @@ void FieldBattle::onShotTick()
 void FieldBattle::onBulletTick()
 {
     Image* b = enemyBullets[lane];
+    showMoments();
     if (bulletFalling) {
         b->setPicture(bulletPicture->picture());
         b->setVisible(true);
@@ -224,9 +236,22 @@ void FieldBattle::onBulletTick()
         b->setTop(kParked);
         bulletFalling = false;
         run().fieldBattle.hits += 1;
+        gun->setPicture(gunHitPicture->picture());
+        flashLeft = kFlashTicks;
     }
     if (life <= 0)
         fallen();
+}
+
+// The moments end on the bullet ticks after them: the enemy stands again, the gun stops flashing.
+void FieldBattle::showMoments()
+{
+    if (firingLeft > 0 && --firingLeft == 0)
+        for (Image* e : enemies)
+            if (e->picture().name != standingPicture->picture().name)
+                e->setPicture(standingPicture->picture());
+    if (flashLeft > 0 && --flashLeft == 0)
+        gun->setPicture(gunPicture->picture());
 }
 
 // Downed figures: the first kill of a run blinks on once; later ones go at the next tick.

@@ -49,6 +49,7 @@ private:
     void surrendered();
     void fallen();
     void stopTimers();
+    void showMoments();
 
     // The partner's briefing, then the start.
     rt::Button* briefingButton{};
@@ -63,7 +64,8 @@ private:
     // The field.
     rt::Image *field{}, *gun{}, *shot{};
     rt::Image* bulletPicture{}; // picture store for the enemies' bullets, outside the field
-    std::vector<rt::Image*> enemies, enemyBullets, downedFigures; // by lane
+    rt::Image *standingPicture{}, *firingPicture{}, *gunPicture{}, *gunHitPicture{}; // stores for the moments
+    std::vector<rt::Image*> enemies, enemyBullets, downedFigures;                    // by lane
     rt::Timer *enemyTimer{}, *shotTimer{}, *bulletTimer{}, *downedTimer{}, *alliesTimer{};
 
     int briefingStep = 0; // clicks on the briefing button
@@ -72,6 +74,8 @@ private:
     int remain = 0; // enemies left
     int life = 0;   // the player's hit points
     int rate = 0;
+    int firingLeft = 0; // bullet ticks left of the enemy's firing pose
+    int flashLeft = 0;  // of the gun's flash
     // What the load leaves alone: a visit after a Continue starts with the values of the last one.
     bool enemyOut = false;
     bool bulletFalling = false;

@@ -84,27 +84,28 @@ Screen::Form Gunfight::form() const { return {QColor(0xf0, 0xf0, 0xf0), 2880, 30
 // clang-format off
 Layout Gunfight::layout()
 {
-    const QColor white = Qt::white;
     return {
         button(talkButton, "Command2", "OK", 6360, 1680, 615, 375).font(14.25, true).click([this] { onTalkClicked(); }),
         button(lostButton, "Command3", "OK", 6360, 1680, 615, 375).hidden().font(14.25, true).click([this] { onLostClicked(); }),
         button(startButton, "Command1", "スタート", 2400, 2160, 2775, 1215).hidden().font(36, true).click([this] { onStartClicked(); }),
         timer(bulletTimer, "Timer2", 150, true).tick([this] { onBulletTick(); }),
         timer(routeTimer, "Timer1", 100, false).tick([this] { onRouteTick(); }),
-        label(speakerName, "Label11", kCoach, 1320, 1200, 855, 375).font(18, true).backColor(white),
+        label(speakerName, "Label11", kCoach, 1320, 1200, 855, 375).font(18, true).transparentBack(),
         image(coachPortrait, "Image10", "portraits/coach.gif", 240, 1200, 885, 1125),
         image(majorPortrait, "Image12", "portraits/major.gif", 240, 1200, 855, 1095).hidden().stretched(),
         image(soldierPortrait, "Image11", "portraits/soldier.gif", 240, 1200, 855, 1095).hidden().stretched(),
-        label(talkLine, "Label8", kFirstLine, 1320, 1680, 4935, 375).font(14.25, true).backColor(white),
+        label(talkLine, "Label8", kFirstLine, 1320, 1680, 4935, 375).font(15.75, true).transparentBack(),
+        // In front of the covers, behind the talk.
+        panel("TalkPanel", look::Panel::Glass, 120, 1080, 6975, 1380).behind("Label8"),
         image(rock, "Image9", "gunfight/rock.gif", 1800, 5040, 4500, 5250),
         image(bullet, "Image8", "gunfight/bullet.gif", 3240, 3240, 135, 135).hidden().stretched(),
-        label(killCount, "Label7", "0", 8040, 2520, 975, 495).font(24, true),
-        label(killsCaption, "Label6", "倒した数", 7560, 1920, 1935, 495).font(24, true),
-        label(nameField, "Label5", "", 7320, 480, 2655, 495).font(24, true).shrinkToFit(),
-        label(playerCaption, "Label4", "プレーヤー", 7440, 0, 2055, 375).font(20.25, true),
-        label(hitPoints, "Label3", "10", 8160, 1200, 1695, 495).font(24, true),
-        label(hpCaption, "Label2", "HP", 7440, 1200, 720, 495).font(24, true),
-        label(help, "Label1", helpText(), 7440, 3360, 2415, 1935).font(12).backColor(white),
+        label(killCount, "Label7", "0", 8040, 2520, 975, 495).font(21.75, true).transparentBack(),
+        label(killsCaption, "Label6", "倒した数", 7560, 1920, 1935, 495).font(15.75, true).foreColor(look::kAccent).transparentBack(),
+        label(nameField, "Label5", "", 7320, 480, 2655, 495).font(21.75, true).transparentBack().align(Align::Center).shrinkToFit(),
+        label(playerCaption, "Label4", "プレーヤー", 7440, 0, 2055, 375).font(15.75, true).foreColor(look::kAccent).transparentBack(),
+        label(hitPoints, "Label3", "10", 8160, 1200, 1695, 495).font(21.75, true).transparentBack(),
+        label(hpCaption, "Label2", "HP", 7440, 1200, 720, 495).font(15.75, true).foreColor(look::kAccent).transparentBack(),
+        label(help, "Label1", helpText(), 7440, 3360, 2415, 1935).font(11.25).transparentBack().titledTable().padded(4),
         image(rightCover, "Image3", "gunfight/cover_right.jpg", 3960, 0, 3180, 5385),
         image(leftCover, "Image2", "gunfight/cover_left.jpg", 0, 0, 2910, 5400),
         image(middleCover, "Image4", "gunfight/cover_middle.jpg", 2040, 3120, 2985, 2325),
@@ -113,6 +114,8 @@ Layout Gunfight::layout()
         image(enemy, "Image7", "", kEnemyLeft, kEnemyTop, kEnemyWidth, kEnemyHeight).hidden().stretched()
             .mouseTarget().click([this] { onEnemyClicked(); }),
         image(forest, "Image1", "gunfight/forest.jpg", 0, 0, 7200, 5400),
+        panel("HelpCard", look::Panel::Card, 7350, 3285, 2640, 2070),
+        panel("SidePanel", look::Panel::Plate, 7200, 0, 2910, 5385),
     };
 }
 // clang-format on

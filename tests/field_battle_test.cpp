@@ -251,6 +251,44 @@ TEST_P(FieldBullet, HitsOnlyAGunThatHoldsItStrictly)
     }
 }
 
+// The moments: the enemy shows in his firing pose with the flash at his muzzle, where his bullet starts,
+// and stands again two bullet ticks later; a hit lights the gun up for two bullet ticks. Neither moves
+// anything nor changes a timing.
+TEST_F(Field, TheEnemyFiresInHisFiringPoseAndAHitGunFlashes)
+{
+    ready(1);
+    gunTo(1520);
+    auto pictureOf = [&](rt::Image* i) { return i->picture().name; };
+    enemyFires();
+    EXPECT_EQ(pictureOf(d.image("enemy", 1)), "field/enemy_firing.gif");
+    const rt::Image* enemy = d.image("enemy", 1);
+    EXPECT_EQ((std::pair{enemy->left(), enemy->top()}), (std::pair{1920, 720}));
+    // His muzzle, at (6, 43) of the 36 x 110 picture drawn 28 x 54 pixels, lies on the bullet's first spot.
+    const int muzzleX = enemy->left() + 6 * enemy->width() / 36, muzzleY = enemy->top() + 43 * enemy->height() / 110;
+    EXPECT_LE(bullet(1)->left(), muzzleX);
+    EXPECT_GE(bullet(1)->left() + bullet(1)->width(), muzzleX);
+    EXPECT_LE(bullet(1)->top(), muzzleY);
+    EXPECT_GE(bullet(1)->top() + bullet(1)->height(), muzzleY);
+    d.tick("Timer3");
+    EXPECT_EQ(pictureOf(d.image("enemy", 1)), "field/enemy_firing.gif");
+    d.tick("Timer3");
+    EXPECT_EQ(pictureOf(d.image("enemy", 1)), "field/enemy.gif");
+    EXPECT_EQ(pictureOf(d.image("i")), "field/rifle.gif");
+    d.tick("Timer3", 9); // the bullet reaches the gun's row on its 11th tick
+    EXPECT_EQ(life(), 2);
+    EXPECT_EQ(pictureOf(d.image("i")), "field/rifle_hit.gif");
+    EXPECT_EQ((std::pair{gun(), d.image("i")->top()}), (std::pair{1520, 6480}));
+    EXPECT_EQ(d.image("i")->width(), 660) << "the flash is the gun's own size";
+    d.tick("Timer3");
+    EXPECT_EQ(pictureOf(d.image("i")), "field/rifle_hit.gif");
+    d.tick("Timer3");
+    EXPECT_EQ(pictureOf(d.image("i")), "field/rifle.gif");
+    // The next enemy fires in his pose as well.
+    nextLane(4);
+    d.tick("Timer1", 2);
+    EXPECT_EQ(pictureOf(d.image("enemy", 4)), "field/enemy_firing.gif");
+}
+
 INSTANTIATE_TEST_SUITE_P(Field, FieldBullet,
                          ::testing::Values(GunCase{1320, false}, GunCase{1520, true}, GunCase{1720, true},
                                            GunCase{1920, false}, GunCase{2120, false}),

@@ -10,11 +10,14 @@
 #include "driver.h"
 #include "playthrough.h"
 #include "runtime/app.h"
+#include "runtime/platform.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QRect>
 #include <QStringList>
+#include <QTest>
+#include <QTimer>
 #include <cstdio>
 #include <exception>
 
@@ -60,6 +63,15 @@ public:
         return parts.join(QLatin1Char(' '));
     }
 
+    void saveWidget(QWidget* w, const QString& what)
+    {
+        const QString file = QStringLiteral("%1/%2-%3.png").arg(dir_).arg(++count_, 3, 10, QLatin1Char('0')).arg(what);
+        if (!w->grab().save(file))
+            std::fprintf(stderr, "screenshots: could not write %s\n", qPrintable(file));
+        else
+            std::printf("%s\n", qPrintable(file));
+    }
+
     // Clicks through a scene, saving its opening and every step that changes the pictures on show.
     void scene(const QString& name)
     {
@@ -87,6 +99,22 @@ private:
     int count_ = 0;
 };
 
+// The desktop's name prompt, as the player sees it: empty, then with a name typed.
+void prompt(Shots& s)
+{
+    QTimer::singleShot(0, [&s] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog)
+            return;
+        s.saveWidget(dialog, QStringLiteral("prompt"));
+        QTest::keyClicks(dialog->focusWidget(), QStringLiteral("Kentaro")); // QTest types ASCII alone
+        s.saveWidget(dialog, QStringLiteral("prompt-typed"));
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+    });
+    rt::DesktopPlatform desktop;
+    desktop.prompt(nullptr, QStringLiteral("名前を入力してください"), QStringLiteral("名前入力"), 7);
+}
+
 void run(Shots& s)
 {
     test::Driver& d = s.d;
@@ -100,6 +128,7 @@ void run(Shots& s)
     p.arriveAt(QStringLiteral("start"));
     s.save(QStringLiteral("start"));
     p.startGame();
+    prompt(s);
     d.platform().answers.push_back(QStringLiteral("長谷川健太郎丸"));
     p.click(QStringLiteral("Command1"));
     p.click(QStringLiteral("Command3"));
@@ -116,8 +145,16 @@ void run(Shots& s)
 
     for (const char* name : {"talk2", "gaov2"})
         s.scene(QString::fromLatin1(name));
+    // The equipment request: empty, each list open, both open, and filled in.
     p.arriveAt(QStringLiteral("Form7"));
     s.save(QStringLiteral("Form7"));
+    p.click(QStringLiteral("Command1"));
+    s.save(QStringLiteral("Form7-clothes"));
+    p.click(QStringLiteral("Command2"));
+    s.save(QStringLiteral("Form7-lists"));
+    p.click(QStringLiteral("Label4"));
+    p.click(QStringLiteral("Label10"));
+    s.save(QStringLiteral("Form7-filled"));
     s.scene(QStringLiteral("talk3"));
 
     p.arriveAt(QStringLiteral("game2"));
@@ -128,8 +165,23 @@ void run(Shots& s)
         p.click(QStringLiteral("Command1"));
     p.click(QStringLiteral("Label5"));
     p.waitUntil([&] { return s.pictureState().contains(QStringLiteral("enemy")); }, 20000, 100, "an enemy");
+    s.save(QStringLiteral("game2-firing"));
     p.wait(300);
     s.save(QStringLiteral("game2-battle"));
+    // The gun under the next enemy's bullet, to see it flash as it is hit.
+    p.waitUntil([&] { return !s.pictureState().contains(QStringLiteral("enemy")); }, 20000, 100, "the enemy gone");
+    p.waitUntil([&] { return s.pictureState().contains(QStringLiteral("enemy")); }, 20000, 100, "the next enemy");
+    int lane = 0;
+    while (!d.visible(QStringLiteral("enemy"), lane))
+        ++lane;
+    const int hp = d.caption(QStringLiteral("hp")).toInt();
+    const int aim = d.image(QStringLiteral("enemy"), lane)->left() - 200; // the bullet within the gun's width
+    while (d.image(QStringLiteral("i"))->left() > aim)
+        p.key(Qt::Key_Left);
+    while (d.image(QStringLiteral("i"))->left() < aim)
+        p.key(Qt::Key_Right);
+    p.waitUntil([&] { return d.caption(QStringLiteral("hp")).toInt() < hp; }, 5000, 100, "a hit");
+    s.save(QStringLiteral("game2-hit"));
 
     for (const char* name : {"Form8", "mission2"})
         s.scene(QString::fromLatin1(name));
@@ -138,7 +190,9 @@ void run(Shots& s)
     s.save(QStringLiteral("game3-intro"));
     while (d.visible(QStringLiteral("Command2")))
         p.click(QStringLiteral("Command2"));
-    p.wait(3000);
+    s.save(QStringLiteral("game3-start"));
+    p.click(QStringLiteral("Command1")); // スタート
+    p.waitUntil([&] { return d.visible(QStringLiteral("Image8")); }, 20000, 100, "his bullet");
     s.save(QStringLiteral("game3-fight"));
     p.keyDown(Qt::Key_Down);
     p.wait(200);

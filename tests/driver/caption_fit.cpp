@@ -15,7 +15,7 @@ namespace {
 QString cut(const rt::Label& label)
 {
     const rt::CaptionLayout drawn = label.drawn();
-    const qreal width = rt::toPixels(label.width()), height = rt::toPixels(label.height());
+    const qreal width = rt::toPixels(label.width()) - 2 * label.padding(), height = rt::toPixels(label.height());
     const bool oneLine = height < 2 * drawn.lineHeight;
     if (drawn.widest > width)
         return QStringLiteral("%1 px wide in %2").arg(drawn.widest).arg(width);
