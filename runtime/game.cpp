@@ -22,6 +22,7 @@ Game::Game(Options options) : options_(std::move(options))
     if (!options_.platform)
         desktop_ = std::make_unique<DesktopPlatform>();
     platform_ = options_.platform ? options_.platform : desktop_.get();
+    setPictureScale(1); // until the window shows its screens larger
 }
 
 Game::~Game()

@@ -62,6 +62,10 @@ public:
     // Changes the settings as the player does, and keeps them.
     void changeSettings(const std::function<void(Settings&)>& change);
 
+    // Scenes advance by themselves while the player has asked for it, from one scene to the next.
+    bool autoAdvance() const { return autoAdvance_; }
+    void setAutoAdvance(bool on) { autoAdvance_ = on; }
+
     bool ended() const { return ended_; }
     bool virtualTime() const { return options_.virtualTime; }
     std::vector<Screen*> loadedScreens() const;
@@ -98,6 +102,7 @@ private:
     Platform* platform_;
     Random random_;
     bool ended_ = false;
+    bool autoAdvance_ = false;
     std::vector<std::unique_ptr<Screen>> owned_;
     std::vector<Screen*> order_;
     std::map<std::type_index, Screen*> byType_;

@@ -9,9 +9,12 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 
 namespace rt {
 
@@ -27,12 +30,10 @@ GameWindow::GameWindow()
     black.setColor(QPalette::Window, Qt::black);
     setPalette(black);
     setAutoFillBackground(true);
-    qApp->installEventFilter(this); // the keys of its screen, whatever widget they go to
 }
 
 GameWindow::~GameWindow()
 {
-    qApp->removeEventFilter(this);
     if (proxy_ && screenWindow_) // the screen's window stays its screen's to delete
         proxy_->setWidget(nullptr);
 }
@@ -45,6 +46,11 @@ void GameWindow::present(QWidget* screenWindow, const QString& title, const QRec
     arrange();
     screenWindow->show();
     show();
+    // The keys of its screen, whatever widget they go to: as the window system hands them to this window.
+    if (!watchingKeys_ && windowHandle()) {
+        windowHandle()->installEventFilter(this);
+        watchingKeys_ = true;
+    }
 }
 
 // A change of scale reparents the screen's window, which may be the very widget that the key or click
@@ -108,6 +114,7 @@ void GameWindow::arrange()
             view_->setAlignment(Qt::AlignCenter);
             view_->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
                                   | QPainter::SmoothPixmapTransform);
+            view_->viewport()->installEventFilter(this);
         }
         if (!proxy_ || proxy_->widget() != screenWindow_) {
             screenWindow_->setParent(nullptr); // a proxy embeds a window of its own
@@ -159,26 +166,33 @@ void GameWindow::changeEvent(QEvent* e)
         activeChanged(isActiveWindow());
 }
 
-bool GameWindow::ownsWidget(const QObject* o) const
-{
-    if (!o || !o->isWidgetType())
-        return false;
-    const auto* w = static_cast<const QWidget*>(o);
-    return w == this || isAncestorOf(w) || (screenWindow_ && (w == screenWindow_ || screenWindow_->isAncestorOf(w)));
-}
-
 bool GameWindow::eventFilter(QObject* watched, QEvent* e)
 {
-    if ((e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) || !keys || !ownsWidget(watched))
-        return false;
-    // A key that no widget takes goes on to its parents, and through the view to the screen: once is enough.
-    auto* k = static_cast<QKeyEvent*>(e);
-    if (k == lastKey_ && k->timestamp() == lastKeyTime_ && k->type() == lastKeyType_)
-        return false;
-    lastKey_ = k;
-    lastKeyTime_ = k->timestamp();
-    lastKeyType_ = k->type();
-    return keys(k);
+    if (view_ && watched == view_->viewport() && !snapping_) {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove: {
+            // A pixel of the window belongs to the screen's pixel it lies on: the view maps it and rounds,
+            // which would give the right or lower half of each scaled pixel to the next one. Sent on at the
+            // first window pixel of that screen pixel, it maps back to the pixel itself.
+            const auto* m = static_cast<QMouseEvent*>(e);
+            const QPointF scene = view_->mapToScene(m->position().toPoint());
+            const QPointF at = view_->mapFromScene(QPointF(std::floor(scene.x()) + 0.01, std::floor(scene.y()) + 0.01));
+            QMouseEvent moved(m->type(), at, view_->viewport()->mapToGlobal(at), m->button(), m->buttons(),
+                              m->modifiers(), m->pointingDevice());
+            snapping_ = true;
+            QCoreApplication::sendEvent(view_->viewport(), &moved);
+            snapping_ = false;
+            return true;
+        }
+        default: break;
+        }
+    }
+    if (watched == windowHandle() && keys && (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease))
+        return keys(static_cast<QKeyEvent*>(e));
+    return false;
 }
 
 void GameWindow::forward(QEvent* e)

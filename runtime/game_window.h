@@ -63,7 +63,6 @@ private:
     void forward(QEvent* e);
     // Places the screen's window as the mode wants it: the window's size and the scale it is drawn at.
     void arrange();
-    bool ownsWidget(const QObject* o) const;
 
     QPointer<QWidget> screenWindow_;
     QRect place_; // the screen's client area and place at its own size
@@ -73,9 +72,8 @@ private:
     QGraphicsScene* scene_ = nullptr;
     QGraphicsView* view_ = nullptr;
     QPointer<QGraphicsProxyWidget> proxy_;
-    const QEvent* lastKey_ = nullptr; // the key last offered to `keys`
-    quint64 lastKeyTime_ = 0;
-    QEvent::Type lastKeyType_ = QEvent::None;
+    bool watchingKeys_ = false;
+    bool snapping_ = false; // a mouse event sent on to the view at the screen's pixel it lies on
 };
 
 } // namespace rt

@@ -62,14 +62,14 @@ Overlay::Overlay(QWidget* screenWindow, const QString& heading) : QWidget(screen
     show();
 }
 
-QWidget* Overlay::addButton(const QString& caption, std::function<void()> clicked)
+QWidget* Overlay::addButton(const QString& caption, std::function<void()> action)
 {
     auto* b = new ButtonWidget(caption, panel_);
     b->setFont(panelFont(12, true));
     b->setFocusPolicy(Qt::StrongFocus);
     b->setAutoDefault(true); // Enter clicks it
     b->setMinimumSize(160, 32);
-    QObject::connect(b, &QPushButton::clicked, b, [clicked = std::move(clicked)] { clicked(); });
+    QObject::connect(b, &QPushButton::clicked, b, [action = std::move(action)] { action(); });
     return add(b);
 }
 
@@ -118,7 +118,12 @@ void Overlay::paintEvent(QPaintEvent*)
     p.fillRect(rect(), QColor(0, 0, 0, 120));
 }
 
-void Overlay::mousePressEvent(QMouseEvent* e) { e->accept(); }
+void Overlay::mousePressEvent(QMouseEvent* e)
+{
+    e->accept();
+    if (clicked)
+        clicked();
+}
 void Overlay::mouseReleaseEvent(QMouseEvent* e) { e->accept(); }
 void Overlay::wheelEvent(QWheelEvent* e) { e->accept(); }
 

@@ -25,12 +25,14 @@ public:
         addControl(control);
         return control;
     }
-    // A button of the panel; its click runs `clicked`.
-    QWidget* addButton(const QString& caption, std::function<void()> clicked);
+    // A button of the panel; its click runs `action`.
+    QWidget* addButton(const QString& caption, std::function<void()> action);
     // Moves the focus to the next (or previous) control of the panel that Tab reaches.
     void moveFocus(bool next);
     void focusFirst();
     QWidget* panel() const { return panel_; }
+    // Called with a click anywhere on the layer, the panel too (a panel to read, closed by a click).
+    std::function<void()> clicked;
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QWheelEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
@@ -41,6 +42,12 @@ protected:
     {
         e->accept();
         screen_->closedByUser();
+    }
+    void wheelEvent(QWheelEvent* e) override
+    {
+        e->accept();
+        if (!screen_->paused_)
+            screen_->dispatch([&] { screen_->onWheel(e->angleDelta().y()); });
     }
 
 private:

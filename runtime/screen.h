@@ -62,6 +62,8 @@ protected:
     // A key the screen takes before its controls see it, whatever holds the focus (a scene's reading keys);
     // true when taken.
     virtual bool onPriorityKey(QKeyEvent& /*e*/) { return false; }
+    // The mouse wheel turned over the screen (up positive) where no control takes it.
+    virtual void onWheel(int /*delta*/) {}
     // The screen this one goes on to when play takes its usual way: the runtime prepares its pictures while
     // this one plays. Another way's are prepared when play turns to it (Game::prepare).
     virtual Screen* comesNext() const { return nullptr; }

@@ -3,11 +3,49 @@
 
 #include "scenes/scene_player.h"
 
+#include "runtime/game.h"
 #include "runtime/twips.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 namespace scene {
 
 using namespace rt;
+
+namespace {
+constexpr int kSkipMs = 50; // twenty lines a second
+
+// Closes the backlog when the wheel turns down at its end, and when it is clicked.
+class WheelCloser : public QObject {
+public:
+    WheelCloser(QScrollArea* scroll, std::function<void()> close) : QObject(scroll), scroll_(scroll), close_(close) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Wheel) {
+            const auto* w = static_cast<QWheelEvent*>(e);
+            QScrollBar* bar = scroll_->verticalScrollBar();
+            if (w->angleDelta().y() < 0 && bar->value() >= bar->maximum()) {
+                close_();
+                return true;
+            }
+        } else if (e->type() == QEvent::MouseButtonPress) {
+            close_();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QScrollArea* scroll_;
+    std::function<void()> close_;
+};
+} // namespace
 
 Text Text::count(std::function<int(const game::Run&)> value)
 {
@@ -165,6 +203,9 @@ Layout Scene::withFaces(Layout rows)
     rows.push_back(stock(faces_[0], QStringLiteral("Image6"), pic::face1));
     rows.push_back(stock(faces_[1], QStringLiteral("Image7"), pic::face2));
     rows.push_back(stock(faces_[2], QStringLiteral("Image8"), pic::face3));
+    // The reading controls' clocks, off until the player asks for them.
+    rows.push_back(timer(skipTimer_, QStringLiteral("Skip"), kSkipMs, false).tick([this] { onSkipTick(); }));
+    rows.push_back(timer(autoTimer_, QStringLiteral("Auto"), 1000, false).tick([this] { onAutoTick(); }));
     return rows;
 }
 
@@ -197,6 +238,10 @@ void Scene::onLoad()
     if (Image* picked = placed(&faces_[face >= 0 && face < 3 ? face : 0]))
         left_->setPicture(picked->picture());
     apply(s.opening);
+    said_.clear();
+    remember();
+    if (runtime().autoAdvance())
+        setAuto(true);
 }
 
 void Scene::okClick()
@@ -209,6 +254,183 @@ void Scene::okClick()
     }
     if (const Step* st = s.find(step))
         apply(st->actions);
+    remember();
+    if (autoTimer_->enabled() || runtime().autoAdvance())
+        scheduleAuto();
+}
+
+// --- Reading controls
+
+bool Scene::atLastLine() const { return step + 1 >= script().last; }
+
+void Scene::remember()
+{
+    const Line now{speaker_->caption(), first_->caption(), second_->caption()};
+    if (said_.empty() || said_.back().speaker != now.speaker || said_.back().first != now.first
+        || said_.back().second != now.second)
+        said_.push_back(now);
+}
+
+bool Scene::skipping() const { return skipTimer_ && skipTimer_->enabled(); }
+
+void Scene::onSkipTick()
+{
+    if (atLastLine() || backlogOpen()) {
+        skipTimer_->setEnabled(false);
+        return;
+    }
+    okClick();
+}
+
+int Scene::autoAdvanceMs(const Line& line, Settings::Pace pace)
+{
+    struct Timing {
+        int base, perCharacter;
+    };
+    static constexpr Timing kTimings[] = {{1600, 130}, {1100, 90}, {700, 55}}; // slow, normal, fast
+    const Timing t = kTimings[int(pace)];
+    return t.base + t.perCharacter * int(line.first.size() + line.second.size());
+}
+
+void Scene::scheduleAuto()
+{
+    if (!runtime().autoAdvance() || atLastLine() || said_.empty()) {
+        autoTimer_->setEnabled(false);
+        return;
+    }
+    autoTimer_->setEnabled(false);
+    autoTimer_->setInterval(autoAdvanceMs(said_.back(), runtime().settings().autoAdvance));
+    autoTimer_->setEnabled(true);
+}
+
+void Scene::onAutoTick()
+{
+    if (backlogOpen())
+        return; // the line waits while the player reads back
+    autoTimer_->setEnabled(false);
+    if (!atLastLine())
+        okClick();
+}
+
+void Scene::setAuto(bool on)
+{
+    runtime().setAutoAdvance(on);
+    if (on && !autoMark_) {
+        auto* mark = new QLabel(QStringLiteral("AUTO ▶"), window());
+        mark->setTextFormat(Qt::PlainText);
+        mark->setFont(panelFont(9, true));
+        mark->setAlignment(Qt::AlignCenter);
+        mark->setAutoFillBackground(true);
+        QPalette p = mark->palette();
+        p.setColor(QPalette::Window, QColor(24, 30, 38, 220));
+        p.setColor(QPalette::WindowText, QColor(255, 214, 120));
+        mark->setPalette(p);
+        mark->adjustSize();
+        mark->resize(mark->width() + 12, mark->height() + 4);
+        mark->move(window()->width() - mark->width() - 6, 6);
+        mark->setAttribute(Qt::WA_TransparentForMouseEvents);
+        mark->show();
+        autoMark_ = mark;
+    } else if (!on && autoMark_) {
+        delete autoMark_.data();
+    }
+    if (on)
+        scheduleAuto();
+    else
+        autoTimer_->setEnabled(false);
+}
+
+bool Scene::onPriorityKey(QKeyEvent& e)
+{
+    const bool press = e.type() == QEvent::KeyPress;
+    const bool plain = !(e.modifiers() & (Qt::AltModifier | Qt::ShiftModifier | Qt::MetaModifier));
+    if (backlogOpen()) {
+        if (press && (e.key() == Qt::Key_Escape || e.key() == Qt::Key_PageDown)) {
+            closeBacklog();
+            return true;
+        }
+        return e.key() == Qt::Key_Control || e.key() == Qt::Key_A || e.key() == Qt::Key_PageUp;
+    }
+    switch (e.key()) {
+    case Qt::Key_Control: // held: skip
+        if (press && !e.isAutoRepeat() && !atLastLine())
+            skipTimer_->setEnabled(true);
+        else if (!press && !e.isAutoRepeat())
+            skipTimer_->setEnabled(false);
+        return false; // Ctrl with another key is still that key's
+    case Qt::Key_A:
+        if (!plain || (e.modifiers() & Qt::ControlModifier))
+            return false;
+        if (press && !e.isAutoRepeat())
+            setAuto(!runtime().autoAdvance());
+        return true;
+    case Qt::Key_PageUp:
+        if (press)
+            openBacklog();
+        return true;
+    default: return false;
+    }
+}
+
+void Scene::onWheel(int delta)
+{
+    if (delta > 0 && !backlogOpen())
+        openBacklog();
+}
+
+void Scene::openBacklog()
+{
+    if (backlogOpen() || !window())
+        return;
+    skipTimer_->setEnabled(false);
+    auto* panel = new Overlay(window(), QStringLiteral("これまでの会話"));
+    QStringList text;
+    for (const Line& l : said_) {
+        QStringList words;
+        for (const QString& part : {l.first, l.second})
+            if (!part.trimmed().isEmpty())
+                words << part.trimmed();
+        if (words.isEmpty())
+            continue;
+        text << (l.speaker.isEmpty() ? words.join(QLatin1Char(' '))
+                                     : l.speaker + QStringLiteral("「") + words.join(QLatin1Char(' ')) + "」");
+    }
+    auto* lines = new QLabel(text.join(QLatin1Char('\n')));
+    lines->setTextFormat(Qt::PlainText); // the player's name is shown as typed, never as markup
+    lines->setWordWrap(true);
+    lines->setFont(panelFont(10.5));
+    lines->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette p = lines->palette();
+    p.setColor(QPalette::WindowText, QColor(244, 238, 222));
+    lines->setPalette(p);
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(lines);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFixedSize(window()->width() * 3 / 4, window()->height() * 3 / 5);
+    scroll->viewport()->setAutoFillBackground(false);
+    lines->setAutoFillBackground(false);
+    panel->add(scroll);
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum()); // the newest line
+    // The wheel down at the end, or a click anywhere, closes it.
+    auto* closer = new WheelCloser(scroll, [this] { closeBacklog(); });
+    scroll->viewport()->installEventFilter(closer);
+    panel->clicked = [this] { closeBacklog(); };
+    backlog_ = panel;
+}
+
+void Scene::closeBacklog()
+{
+    if (!backlog_)
+        return;
+    backlog_->hide();
+    backlog_->deleteLater();
+    backlog_ = nullptr;
+    if (ok_)
+        ok_->widget()->setFocus(Qt::OtherFocusReason);
+    if (runtime().autoAdvance())
+        scheduleAuto();
 }
 
 void Scene::apply(const std::vector<Action>& actions)

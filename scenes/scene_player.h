@@ -73,7 +73,11 @@
 #include "game/game_screen.h"
 #include "game/cast.h"
 
+#include "runtime/overlays.h"
+#include "runtime/settings.h"
+
 #include <QColor>
+#include <QPointer>
 #include <QString>
 #include <functional>
 #include <initializer_list>
@@ -233,12 +237,28 @@ struct Script {
     const Step* find(int number) const;
 };
 
+// Reading controls, beside OK: hold Ctrl to skip (each line still shown, twenty a second, up to the scene's
+// last line, never into the next screen); A turns auto-advance on and off (a line stays for a time that grows
+// with its length, at the pace the settings choose, and the scene waits at its last line; a mark shows it is
+// on); the mouse wheel up or Page Up shows the lines so far with their speakers, and the wheel down at their
+// end, Page Down there, Esc or a click closes them. None of it changes a scene played with OK alone.
 class Scene : public game::GameScreen {
 public:
     int step = 0; // the step played last
 
     // The play, built the first time it is asked for.
     const Script& script() const;
+
+    // A line of the scene as it was shown.
+    struct Line {
+        QString speaker, first, second;
+    };
+    // The lines shown since the scene loaded, the one on show last.
+    const std::vector<Line>& linesSoFar() const { return said_; }
+    bool backlogOpen() const { return !backlog_.isNull(); }
+    bool skipping() const;
+    // How long auto-advance leaves a line on show, at a pace.
+    static int autoAdvanceMs(const Line& line, rt::Settings::Pace pace);
 
 protected:
     Scene(rt::Game& g, game::Run& run, game::ScreenId id) : GameScreen(g, run, id) {}
@@ -265,9 +285,21 @@ protected:
     // Appends the player's three faces (Image6 to Image8), hidden outside the client area.
     rt::Layout withFaces(rt::Layout rows);
 
+    bool onPriorityKey(QKeyEvent& e) override;
+    void onWheel(int delta) override;
+
 private:
     void onLoad() final;
     void okClick();
+    // Whether the next OK would leave the scene.
+    bool atLastLine() const;
+    void remember();
+    void onSkipTick();
+    void onAutoTick();
+    void setAuto(bool on);
+    void scheduleAuto();
+    void openBacklog();
+    void closeBacklog();
     void apply(const std::vector<Action>& actions);
     rt::Image* slot(Slot which) const;
     // The handle's image, or null (with a warning) where the stage does not place it.
@@ -281,6 +313,10 @@ private:
     rt::Image* right_{};
     Portrait faces_[3]; // the player's three faces, Image6 to Image8
     mutable std::optional<Script> script_;
+    rt::Timer *skipTimer_{}, *autoTimer_{};
+    std::vector<Line> said_;
+    QPointer<QWidget> autoMark_;
+    QPointer<rt::Overlay> backlog_;
 };
 
 } // namespace scene

@@ -27,6 +27,7 @@ public:
 
 protected:
     rt::Layout layout() override;
+    bool pausable() const override { return true; }
     void onLoad() override;
 
 private:

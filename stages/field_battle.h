@@ -35,6 +35,7 @@ public:
 
 protected:
     rt::Layout layout() override;
+    bool pausable() const override { return true; }
     void onLoad() override;
     void onKeyDown(Qt::Key key, Qt::KeyboardModifiers modifiers) override;
 

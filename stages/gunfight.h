@@ -28,6 +28,7 @@ public:
 
 protected:
     rt::Layout layout() override;
+    bool pausable() const override { return true; }
     void onLoad() override;
     void onKeyDown(Qt::Key key, Qt::KeyboardModifiers modifiers) override;
     void onKeyUp(Qt::Key key, Qt::KeyboardModifiers modifiers) override;

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QWheelEvent>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -180,6 +181,28 @@ void Driver::keyUp(int qtKey, bool autoRepeat)
         QTest::keyRelease(windowHandle(), Qt::Key(qtKey));
     else
         sendRepeat(current().window(), QEvent::KeyRelease, qtKey);
+    flush();
+}
+
+void Driver::chord(int qtKey, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(windowHandle(), Qt::Key(qtKey), modifiers);
+    flush();
+}
+
+void Driver::clickWindowPixel(QPoint pixel)
+{
+    QTest::mouseClick(windowHandle(), Qt::LeftButton, Qt::NoModifier, pixel);
+    flush();
+}
+
+void Driver::wheel(int delta)
+{
+    QWidget* w = current().window();
+    const QPointF at = QPointF(w->rect().center());
+    QWheelEvent e(at, w->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                  false);
+    QApplication::sendEvent(w, &e); // one that the program sends goes on to no parent: to the window itself
     flush();
 }
 

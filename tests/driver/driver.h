@@ -74,6 +74,12 @@ public:
     // autoRepeat: the event as a key repeat marks it (X11 repeats a held key as a key up and a key down).
     void keyDown(int qtKey, bool autoRepeat = false);
     void keyUp(int qtKey, bool autoRepeat = false);
+    // A key pressed and let go with modifiers held (Ctrl+=, Alt+Enter).
+    void chord(int qtKey, Qt::KeyboardModifiers modifiers);
+    // A click at a pixel of the game's window itself, which may show the screen scaled.
+    void clickWindowPixel(QPoint pixel);
+    // The mouse wheel turned over the screen's window (up positive, in eighths of a degree).
+    void wheel(int delta);
     void closeWindow();
     // Fires up to n ticks of the current screen's timer; stops early once it is disabled or its screen goes.
     // Returns the ticks fired.

@@ -92,6 +92,19 @@ void Playthrough::syncTimers()
     }
     for (const auto& t : s->timers()) {
         auto it = due_.find(t->name());
+        // A paused timer keeps what was left of its interval, and goes on from there once resumed.
+        if (it != due_.end() && t->paused() && it->second.leftWhenPaused < 0) {
+            it->second.leftWhenPaused = it->second.at - now_;
+            continue;
+        }
+        if (it != due_.end() && it->second.leftWhenPaused >= 0) {
+            if (t->paused())
+                continue;
+            it->second.at = now_ + it->second.leftWhenPaused;
+            it->second.leftWhenPaused = -1;
+        }
+        if (t->paused())
+            continue;
         if (!t->enabled() || t->interval() <= 0) {
             if (it != due_.end())
                 due_.erase(it);
@@ -113,7 +126,7 @@ void Playthrough::wait(int ms)
         qint64 at = end + 1;
         for (const auto& t : s->timers()) { // layout order settles timers due at the same moment
             const auto it = due_.find(t->name());
-            if (it != due_.end() && it->second.at < at) {
+            if (it != due_.end() && it->second.leftWhenPaused < 0 && it->second.at < at) {
                 at = it->second.at;
                 next = t.get();
             }

@@ -105,6 +105,7 @@ private:
     struct Due {
         qint64 at;
         int interval;
+        qint64 leftWhenPaused = -1; // while its screen is paused: what was left of the interval
     };
     std::map<QString, Due> due_; // running timers of the screen in play, by name
     QStringList trail_;
