@@ -3,6 +3,8 @@
 
 #include "stages/boss_duel.h"
 
+#include "audio/audio.h"
+
 #include <array>
 
 namespace game {
@@ -114,12 +116,14 @@ void BossDuel::onStartClicked()
 void BossDuel::onBeatTick()
 {
     if (awaitingKey) { // the word went by without a key
+        audio::play(audio::Sound::WrongAnswer);
         hurtPlayer();
         awaitingKey = false;
     }
     room->move(kRoomLeft, kRoomTop);
     boss->move(kBossLeft, kBossTop);
     if (!wordUp) {
+        audio::play(audio::Sound::Prompt);
         word = Word(random().draw(int(kPrompts.size())));
         wordShown->setCaption(QString::fromUtf8(promptFor(word).text));
         wordShown->setVisible(true);
@@ -131,11 +135,13 @@ void BossDuel::onBeatTick()
         wordUp = false;
     }
     if (playerDamage == kSteps) { // the loss goes before a win on the same tick
+        audio::play(audio::Sound::Defeat);
         beatTimer->setEnabled(false);
         prepare(ScreenId::GameOver);
         fallenNotice->setVisible(true);
         lostButton->setVisible(true);
     } else if (bossDamage == kSteps) {
+        audio::play(audio::Sound::Victory);
         beatTimer->setEnabled(false);
         winButton->setVisible(true);
     }
@@ -172,11 +178,13 @@ void BossDuel::onKeyDown(Qt::Key key, Qt::KeyboardModifiers)
         return;
     const Prompt& p = promptFor(word);
     if (key == p.key) {
+        audio::play(audio::Sound::RightAnswer);
         if (word == Word::Shoot)
             hurtBoss();
         else
             dodge(p.dx, p.dy);
     } else if (isArrow(key)) {
+        audio::play(audio::Sound::WrongAnswer);
         hurtPlayer();
     }
     awaitingKey = false;
