@@ -52,7 +52,7 @@ void sleepUntil(double t)
 // One event of play, the effects it should sound, and when it happened.
 struct Event {
     const char* what;
-    std::vector<Sound> sounds; // all started together
+    std::vector<Sound> sounds; // asked for together
     double at = 0;
 };
 
