@@ -121,12 +121,17 @@ Audio::~Audio()
     shared_->changed.wait_for(lock, kCloseWait, [this] { return shared_->done; });
 }
 
-bool Audio::send(const Command& c) { return live() && shared_->mixer.post(c); }
+bool Audio::send(const Command& c)
+{
+    if (options_.tap)
+        options_.tap(c);
+    return live() && shared_->mixer.post(c);
+}
 
-Voice Audio::play(Sound s, float gain)
+Voice Audio::play(Sound s, float gain, int afterMs)
 {
     const Voice v = ++lastVoice_ == 0 ? ++lastVoice_ : lastVoice_;
-    send({.kind = Command::Play, .sound = s, .voice = v, .gain = gain});
+    send({.kind = Command::Play, .sound = s, .voice = v, .gain = gain, .after = frames(afterMs)});
     return v;
 }
 

@@ -20,6 +20,7 @@
 #include "audio/output.h"
 #include "audio/sound.h"
 
+#include <functional>
 #include <memory>
 
 namespace audio {
@@ -30,6 +31,8 @@ public:
         bool muted = false;          // muted for this run (--mute), whatever the settings say
         bool remember = true;        // the player's volume and mute, read from and kept in QSettings
         OpenOutput open = sdlOutput; // empty: no device at all
+        // Sees every command the game gives, with a device or without: for tests of what plays when.
+        std::function<void(const Command&)> tap = {};
     };
     static constexpr int kDefaultVolume = 80;
 
@@ -40,8 +43,9 @@ public:
     Audio(const Audio&) = delete;
     Audio& operator=(const Audio&) = delete;
 
-    // An effect from its start. gain: 0 to 1, on top of the volume.
-    Voice play(Sound s, float gain = 1.0f);
+    // An effect from its start. gain: 0 to 1, on top of the volume; afterMs: when it starts, from now
+    // (one effect that follows another: the fanfare after the whistle).
+    Voice play(Sound s, float gain = 1.0f, int afterMs = 0);
     // An effect over and over (Sound::Rumble), faded in over fadeInMs.
     Voice loop(Sound s, float gain = 1.0f, int fadeInMs = 0);
     // A voice's gain, changed over ms.
@@ -77,7 +81,7 @@ private:
 // The game's sound, as the program set it up (setCurrent); until then a silent one with no device.
 Audio& current();
 void setCurrent(Audio* audio);
-// current().play(s, gain)
-inline Voice play(Sound s, float gain = 1.0f) { return current().play(s, gain); }
+// current().play(s, gain, afterMs)
+inline Voice play(Sound s, float gain = 1.0f, int afterMs = 0) { return current().play(s, gain, afterMs); }
 
 } // namespace audio

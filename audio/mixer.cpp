@@ -64,6 +64,7 @@ void Mixer::apply(const Command& c)
                         .samples = pcm.samples.data(),
                         .length = uint32_t(pcm.samples.size()),
                         .step = uint32_t(kOutputRate / pcm.rate),
+                        .wait = uint32_t(std::max(c.after, 0)),
                         .loop = c.loop || pcm.loop};
         ramp(*slot, c.gain, c.frames);
         break;
@@ -77,6 +78,10 @@ void Mixer::apply(const Command& c)
     case Command::StopAll:
         for (Playing& p : voices_)
             if (p.voice != 0 && (c.kind == Command::StopAll || p.voice == c.voice)) {
+                if (p.wait > 0) { // not started yet: never heard
+                    p.voice = 0;
+                    continue;
+                }
                 p.stopping = true;
                 ramp(p, 0, std::max(c.frames, kShortestFade));
             }
@@ -87,7 +92,9 @@ void Mixer::apply(const Command& c)
 void Mixer::mixVoice(Playing& p, float* out, int frames)
 {
     const uint32_t end = p.length * p.step;
-    for (int i = 0; i < frames; ++i) {
+    int i = int(std::min(p.wait, uint32_t(frames))); // silent until it starts
+    p.wait -= uint32_t(i);
+    for (; i < frames; ++i) {
         if (p.position >= end) {
             if (!p.loop || end == 0) {
                 p.voice = 0;

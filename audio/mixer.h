@@ -25,6 +25,7 @@ struct Command {
     Voice voice = 0;
     float gain = 1;     // Play: the voice's gain; Fade: the gain it goes to
     int32_t frames = 0; // Play: fade-in; Fade, Stop, StopAll: how long the change takes
+    int32_t after = 0;  // Play: frames of silence before it starts
 };
 
 class Mixer {
@@ -52,6 +53,7 @@ private:
         uint32_t length = 0;   // samples
         uint32_t position = 0; // in output frames from the start
         uint32_t step = 1;     // output frames per sample: 1, or 2 for half-rate sounds
+        uint32_t wait = 0;     // frames before it starts
         bool loop = false;
         bool stopping = false; // ends once its gain reaches 0
         float gain = 0, target = 0, delta = 0;

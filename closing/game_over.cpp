@@ -3,6 +3,7 @@
 
 #include "closing/game_over.h"
 
+#include "audio/audio.h"
 #include "runtime/twips.h"
 
 namespace game {
@@ -30,6 +31,9 @@ Layout GameOver::layout()
     };
 }
 // clang-format on
+
+// The sheet's rush of air lands as the sheet does, after its 25 ticks.
+void GameOver::onLoad() { audio::play(audio::Sound::SheetFall); }
 
 void GameOver::onFallTick()
 {

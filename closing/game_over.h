@@ -15,6 +15,7 @@ public:
 
 protected:
     rt::Layout layout() override;
+    void onLoad() override;
     // The briefing Continue leads to, if it is offered.
     rt::Screen* comesNext() const override;
 

@@ -7,6 +7,8 @@
 #include "twips.h"
 #include "widgets.h"
 
+#include "audio/audio.h"
+
 #include <QPushButton>
 
 #include <cmath>
@@ -256,6 +258,7 @@ QWidget* Button::createWidget(QWidget* parent)
     w->setAutoDefault(true); // Enter clicks the focused button
     w->setEnabled(enabled_);
     QObject::connect(w, &QPushButton::clicked, w, [this] {
+        audio::play(audio::Sound::Click); // every button of the game, before what it does
         if (click_)
             host_.dispatch(click_);
     });

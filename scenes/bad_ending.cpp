@@ -47,7 +47,7 @@ Script BadEnding::makeScript() const
                rightGets(classmate)),
             at(3, say(player, "どうりでな。"), showLeft()),
             at(4, say(role::both, "あはははは！")),
-            at(5, narrate("（コンコン）", "↑ドアをノックする音")),
+            at(5, narrate("（コンコン）", "↑ドアをノックする音"), sound(audio::Sound::Knock)),
             at(6, say(onizuka, player, "の部屋だろ！？"), rightGets(coach)),
             at(7, say(player, "そうですけど・・・", "どうぞ。")),
             at(8, say(onizuka, "おめでとう、合格だ！"), rightGets(coach)),

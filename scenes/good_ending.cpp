@@ -46,7 +46,7 @@ Script GoodEnding::makeScript() const
                rightGets(classmate), showRight()),
             at(20, say(player, "どうりでな。"), showLeft()),
             at(21, say(role::both, "あはははは！")),
-            at(22, narrate("（コンコン）", "↑ドアをノックする音")),
+            at(22, narrate("（コンコン）", "↑ドアをノックする音"), sound(audio::Sound::Knock)),
             at(23, say(player, "どうぞ。")),
             at(24, say(onizuka, "喜べ、", "合格だ！"), rightGets(coach)),
             at(25, say(player, "本当ですか！？")),

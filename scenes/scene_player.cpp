@@ -3,6 +3,7 @@
 
 #include "scenes/scene_player.h"
 
+#include "audio/audio.h"
 #include "runtime/game.h"
 #include "runtime/twips.h"
 
@@ -121,6 +122,13 @@ Action skip(int more)
 {
     Action a = make(Action::Kind::Skip);
     a.amount = more;
+    return a;
+}
+
+Action sound(audio::Sound s)
+{
+    Action a = make(Action::Kind::Sound);
+    a.sound = s;
     return a;
 }
 
@@ -460,6 +468,7 @@ void Scene::apply(const std::vector<Action>& actions)
                 to->setVisible(true);
             break;
         case Action::Kind::Skip: step += a.amount; break;
+        case Action::Kind::Sound: audio::play(a.sound); break;
         }
     }
 }

@@ -70,6 +70,7 @@
 // label (18 pt bold) holds seven full-width characters; a line (15.75 pt bold) about 22 in 6975 twips and
 // 25 in 7935 twips.
 
+#include "audio/sound.h"
 #include "game/game_screen.h"
 #include "game/cast.h"
 
@@ -174,6 +175,7 @@ struct Action {
         HideBackdrop, // hide `backdrop`
         Swap,         // hide `backdrop`, show `next` (one background for another)
         Skip,         // add `amount` more to step
+        Sound,        // play `sound`: a line that is a sound plays it as it shows
     };
     Kind kind = Kind::Say;
     Slot slot = Slot::Right;
@@ -182,6 +184,7 @@ struct Action {
     const Backdrop* next = nullptr;
     Text speaker, first, second;
     int amount = 0;
+    audio::Sound sound = audio::Sound::Click;
 };
 
 // The speaker label is as wide as the enlistment application's name field, so that every speaker shows
@@ -202,6 +205,7 @@ Action showBackdrop(const Backdrop& b); // e.g. a background the load step bring
 Action hideBackdrop(const Backdrop& b);
 Action background(const Backdrop& from, const Backdrop& to); // hide one background, show another
 Action skip(int more);
+Action sound(audio::Sound s); // at(27, narrate("ドガッ！（ドアを蹴破る音）"), sound(audio::Sound::DoorKicked))
 
 struct Step {
     int number;

@@ -3,6 +3,7 @@
 
 #include "stages/balloon_range.h"
 
+#include "audio/audio.h"
 #include "runtime/twips.h"
 
 #include <array>
@@ -81,9 +82,12 @@ void BalloonRange::onLoad()
     shotsLeft->setCaption(QString::number(shots));
 }
 
-// Ending the test does not cut short the handler that ends it.
+// Ending the test does not cut short the handler that ends it. It sounds as its caption changes: once as
+// it ends, and once more where misses after the end run the shots out.
 void BalloonRange::endTest(Outcome result, const QString& caption)
 {
+    if (caption != startButton->caption())
+        audio::play(caption == QStringLiteral("弾切れ") ? audio::Sound::OutOfAmmo : audio::Sound::RangeOver);
     outcome = result;
     if (result == Outcome::Failed)
         prepare(ScreenId::ExamFailed);
@@ -148,6 +152,8 @@ void BalloonRange::onBalloonClicked(int)
 {
     if (!balloons[lane]->visible())
         return;
+    audio::play(audio::Sound::RangeShot);
+    audio::play(audio::Sound::BalloonPop);
     balloons[lane]->setVisible(false);
     bursts[lane]->setVisible(true);
     remaining -= 1;
@@ -166,6 +172,7 @@ void BalloonRange::onBalloonClicked(int)
 // A miss, at any time: before the start and after the end too.
 void BalloonRange::onMiss()
 {
+    audio::play(audio::Sound::RangeShot);
     shots -= 1;
     shotsLeft->setCaption(QString::number(shots));
     if (shots <= 0)

@@ -3,6 +3,8 @@
 
 #include "stages/boss_duel.h"
 
+#include "audio/audio.h"
+
 #include <array>
 
 namespace game {
@@ -115,12 +117,14 @@ void BossDuel::onStartClicked()
 void BossDuel::onBeatTick()
 {
     if (awaitingKey) { // the word went by without a key
+        audio::play(audio::Sound::WrongAnswer);
         hurtPlayer();
         awaitingKey = false;
     }
     room->move(kRoomLeft, kRoomTop);
     boss->move(kBossLeft, kBossTop);
     if (!wordUp) {
+        audio::play(audio::Sound::Prompt);
         word = Word(random().draw(int(kPrompts.size())));
         wordShown->setCaption(QString::fromUtf8(promptFor(word).text));
         wordShown->setVisible(true);
@@ -132,11 +136,13 @@ void BossDuel::onBeatTick()
         wordUp = false;
     }
     if (playerDamage == kSteps) { // the loss goes before a win on the same tick
+        audio::play(audio::Sound::Defeat);
         beatTimer->setEnabled(false);
         prepare(ScreenId::GameOver);
         fallenNotice->setVisible(true);
         lostButton->setVisible(true);
     } else if (bossDamage == kSteps) {
+        audio::play(audio::Sound::Victory);
         beatTimer->setEnabled(false);
         winButton->setVisible(true);
     }
@@ -173,11 +179,13 @@ void BossDuel::onKeyDown(Qt::Key key, Qt::KeyboardModifiers)
         return;
     const Prompt& p = promptFor(word);
     if (key == p.key) {
+        audio::play(audio::Sound::RightAnswer);
         if (word == Word::Shoot)
             hurtBoss();
         else
             dodge(p.dx, p.dy);
     } else if (isArrow(key)) {
+        audio::play(audio::Sound::WrongAnswer);
         hurtPlayer();
     }
     awaitingKey = false;

@@ -3,6 +3,10 @@
 
 #include "stages/explosion.h"
 
+#include "audio/audio.h"
+
+#include <QWidget>
+
 namespace game {
 
 using namespace rt;
@@ -14,6 +18,9 @@ namespace {
 constexpr int kPanUpDx = 10, kPanUpDy = 100;
 constexpr int kZoomFrom = -30, kZoomDx = 50, kZoomDy = -10, kZoomShrink = 50;
 constexpr int kBlastFrom = 6500, kPanDx = 50;
+// The rumble: low at the start, built up over the whole stage (18.5 s), and let go as the screen goes.
+constexpr float kRumbleFrom = 0.15f;
+constexpr int kRumbleBuildMs = 18000, kRumbleReleaseMs = 300;
 } // namespace
 
 Screen::Form Explosion::form() const { return {QColor(0xf0, 0xf0, 0xf0), 3945, 2475, 8235, 6015}; }
@@ -29,7 +36,15 @@ Layout Explosion::layout()
 }
 // clang-format on
 
-void Explosion::onLoad() { setPace(kPanUpDx, kPanUpDy, 0, 0); }
+void Explosion::onLoad()
+{
+    setPace(kPanUpDx, kPanUpDy, 0, 0);
+    audio::Audio& sound = audio::current();
+    const audio::Voice rumble = sound.loop(audio::Sound::Rumble, kRumbleFrom);
+    sound.fade(rumble, 1.0f, kRumbleBuildMs);
+    // However the screen goes (on to the assessment, or the game closed), the rumble goes with it.
+    QObject::connect(window(), &QObject::destroyed, [rumble] { audio::current().stop(rumble, kRumbleReleaseMs); });
+}
 
 void Explosion::setPace(int moveX, int moveY, int shrinkX, int shrinkY)
 {
@@ -51,6 +66,9 @@ void Explosion::onPanTick()
         zooming = true;
     }
     if (zooming && town->top() + town->height() < kBlastFrom) { // zoomed out far enough: the blast, then pan
+        // This holds on every tick of the pan that follows: the blast is heard once, as its picture shows.
+        if (town->visible())
+            audio::play(audio::Sound::Blast);
         town->setVisible(false);
         blast->setVisible(true);
         setPace(kPanDx, 0, 0, 0);

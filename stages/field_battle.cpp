@@ -3,6 +3,7 @@
 
 #include "stages/field_battle.h"
 
+#include "audio/audio.h"
 #include "runtime/twips.h"
 
 #include <array>
@@ -34,6 +35,8 @@ constexpr int kAlliesRate = 1, kArmyRate = 2, kAirRate = 3;
 constexpr int kArmyBelow = 280, kArmyAfterKillBelow = 270, kAirBelow = 200;
 // The enemy gives up when this many or fewer are left: drawn from 3 to 32 at every load.
 constexpr int kSurrenderFewest = 3, kSurrenderChoices = 30;
+// The fanfare follows the cease-fire whistle (two short blasts and a long one).
+constexpr int kFanfareAfterMs = 1300;
 
 const char* const kBriefing[] = {
     "さあ、着いたぞ。", "じきに戦闘が始まる。", "配置につけ！", "・・・・・・", "来たぞ！",
@@ -154,6 +157,9 @@ void FieldBattle::onKeyDown(Qt::Key key, Qt::KeyboardModifiers)
     case Qt::Key_Left: gun->setLeft(gun->left() - kGunStep); break;
     case Qt::Key_Right: gun->setLeft(gun->left() + kGunStep); break;
     case Qt::Key_Up:
+        // A held key's repeats restart a shot that has not left the gun yet: that one is heard once.
+        if (shotTimer->enabled() && !(shotFlying && shot->top() == kGunTop))
+            audio::play(audio::Sound::RifleShot);
         shot->move(gun->left() + kMuzzle, kGunTop);
         shotFlying = true;
         break;
@@ -167,6 +173,7 @@ void FieldBattle::onEnemyTick()
     if (!enemyOut) {
         enemies[lane]->setPicture(firingPicture->picture()); // his flash as the bullet leaves his rifle
         firingLeft = kFiringTicks;
+        audio::play(audio::Sound::EnemyShot);
         enemies[lane]->setVisible(true);
         enemyOut = true;
         bulletFalling = true;
@@ -194,6 +201,7 @@ void FieldBattle::onShotTick()
     // The whole shot must lie strictly within the enemy's width, anywhere above his bottom edge.
     if (e->visible() && e->top() + e->height() > shot->top() && shot->left() > e->left()
         && e->left() + e->width() > shot->left() + shot->width()) {
+        audio::play(audio::Sound::EnemyDown);
         e->setVisible(false);
         downedFigures[lane]->setVisible(true);
         downedShowing = true;
@@ -230,6 +238,7 @@ void FieldBattle::onBulletTick()
     // A hit needs the whole bullet strictly within the gun's width, at the gun's row.
     if (b->top() + b->height() > kGunTop && b->left() > gun->left()
         && gun->left() + gun->width() > b->left() + b->width()) {
+        audio::play(audio::Sound::PlayerHit);
         b->setVisible(false);
         life -= 1;
         hitPoints->setCaption(QString::number(life));
@@ -280,6 +289,8 @@ void FieldBattle::onAlliesTick()
             airDue = true;
     }
     if (airDue) {
+        if (!airNotice->visible()) // set again on later kills: heard as it first shows
+            audio::play(audio::Sound::AirAttack);
         airNotice->setCaption("空からの攻撃が始まった");
         airNotice->setVisible(true);
         rate = kAirRate;
@@ -299,6 +310,8 @@ void FieldBattle::stopTimers()
 
 void FieldBattle::surrendered()
 {
+    audio::play(audio::Sound::Surrender);
+    audio::play(audio::Sound::Victory, 1.0f, kFanfareAfterMs);
     surrenderNotice->setVisible(true);
     missionOver->setVisible(true);
     clickPrompt->setVisible(true);
@@ -307,6 +320,7 @@ void FieldBattle::surrendered()
 
 void FieldBattle::fallen()
 {
+    audio::play(audio::Sound::Defeat);
     stopTimers();
     prepare(ScreenId::GameOver);
     fallenNotice->setVisible(true);

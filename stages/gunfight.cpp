@@ -3,6 +3,7 @@
 
 #include "stages/gunfight.h"
 
+#include "audio/audio.h"
 #include "game/cast.h"
 
 #include <array>
@@ -226,7 +227,13 @@ void Gunfight::moveEnemy(int dx, int dy)
         bullet->move(bullet->left() + dx, bullet->top() + dy);
 }
 
-void Gunfight::fire() { bulletFalling = true; }
+// Called on every tick past a fire line: only a bullet that starts to fall is a shot.
+void Gunfight::fire()
+{
+    if (!bulletFalling)
+        audio::play(audio::Sound::EnemyShot);
+    bulletFalling = true;
+}
 
 // Leg 0: up from behind the rise of the path.
 void Gunfight::routeStart()
@@ -294,6 +301,7 @@ void Gunfight::onBulletTick()
     bullet->move(bullet->left(), bullet->top() + kBulletFall);
     if (bullet->top() > kHitLine) {
         if (!ducked) {
+            audio::play(audio::Sound::PlayerHit);
             life -= 1;
             hitPoints->setCaption(QString::number(life));
             run().withGunfight.hits += 1;
@@ -321,6 +329,8 @@ void Gunfight::onEnemyClicked()
     // A downed enemy stays on show until the next route tick; a second shot at him counts nothing.
     if (!routeTimer->enabled() || enemyDown)
         return;
+    audio::play(audio::Sound::PistolShot);
+    audio::play(audio::Sound::EnemyDown);
     enemy->setPicture(hitEnemyPicture->picture());
     kills += 1;
     killCount->setCaption(QString::number(kills));
@@ -335,6 +345,8 @@ void Gunfight::onKeyDown(Qt::Key key, Qt::KeyboardModifiers)
 {
     if (key != Qt::Key_Down)
         return;
+    if (!ducked) // a held key's repeats keep the rock up
+        audio::play(audio::Sound::RockRaised);
     rock->move(kRockLeft, kRockUp);
     ducked = true;
 }
@@ -348,6 +360,7 @@ void Gunfight::onKeyUp(Qt::Key, Qt::KeyboardModifiers)
 
 void Gunfight::win()
 {
+    audio::play(audio::Sound::Victory);
     routeTimer->setEnabled(false);
     bulletTimer->setEnabled(false);
     coachPortrait->setVisible(true);
@@ -359,6 +372,7 @@ void Gunfight::win()
 
 void Gunfight::lose()
 {
+    audio::play(audio::Sound::Defeat);
     prepare(ScreenId::GameOver);
     routeTimer->setEnabled(false);
     bulletTimer->setEnabled(false);

@@ -138,6 +138,29 @@ TEST(Mixer, AnEffectStartsInTheNextBufferSampleForSample)
     }
 }
 
+// An effect to follow another starts exactly that many frames on, across buffers; stopped before it
+// starts, it is never heard and frees its voice.
+TEST(Mixer, AnEffectPlayedAfterADelayStartsThatManyFramesOn)
+{
+    for (const int32_t after : {1, 255, 256, 1000, 48000}) { // within a buffer, at its edge, a second on
+        SCOPED_TRACE(after);
+        Mixer m;
+        ASSERT_TRUE(m.post({.kind = Command::Play, .sound = Sound::RangeShot, .voice = 1, .after = after}));
+        const std::vector<float> out = render(m, 1.3);
+        const std::vector<float> expected = asOutput(effectPcm(Sound::RangeShot).samples, kOutputRate);
+        EXPECT_EQ(peakOf(out, 0, size_t(after) + kDelay), 0.0f);
+        for (size_t i = 0; i + after + kDelay < out.size() && i < expected.size(); ++i)
+            ASSERT_NEAR(out[i + after + kDelay], expected[i], 1e-4) << i;
+    }
+    Mixer m;
+    m.post({.kind = Command::Play, .sound = Sound::Victory, .voice = 1, .after = 4800});
+    render(m, 0.05);
+    EXPECT_EQ(m.voicesSounding(), 1);
+    m.post({.kind = Command::Stop, .voice = 1, .frames = 480});
+    EXPECT_EQ(peakOf(render(m, 2.0)), 0.0f);
+    EXPECT_EQ(m.voicesSounding(), 0);
+}
+
 // However many loud voices come together, no sample passes -1 dBFS, and the sound is still there.
 TEST(Mixer, ManyOverlappingLoudVoicesNeverClip)
 {
@@ -302,6 +325,35 @@ TEST(Audio, WithNoDeviceEveryCallReturnsAndNothingPlays)
     // The game's own, until the program sets one up, is such a one.
     EXPECT_FALSE(current().live());
     current().play(Sound::Click);
+}
+
+// The tap sees each command as given, device or none, muted or not: what the tests of the screens read.
+TEST(Audio, TheTapSeesEveryCommandAsGiven)
+{
+    for (const bool device : {false, true}) {
+        SCOPED_TRACE(device ? "with a device, muted" : "with no device");
+        std::vector<Command> seen;
+        Audio a({.muted = device,
+                 .remember = false,
+                 .open = device ? fakeDevice() : OpenOutput{},
+                 .tap = [&seen](const Command& c) { seen.push_back(c); }});
+        waitLive(a, device);
+        const Voice shot = a.play(Sound::RifleShot, 0.5f, 1300);
+        const Voice rumble = a.loop(Sound::Rumble, 0.15f);
+        a.fade(rumble, 1.0f, 18000);
+        a.stop(rumble, 300);
+        ASSERT_EQ(seen.size(), 4u);
+        EXPECT_EQ(seen[0].kind, Command::Play);
+        EXPECT_EQ(seen[0].sound, Sound::RifleShot);
+        EXPECT_EQ(seen[0].voice, shot);
+        EXPECT_EQ(seen[0].gain, 0.5f);
+        EXPECT_EQ(seen[0].after, 1300 * kOutputRate / 1000);
+        EXPECT_TRUE(seen[1].loop);
+        EXPECT_EQ(seen[2].kind, Command::Fade);
+        EXPECT_EQ(seen[2].frames, 18 * kOutputRate);
+        EXPECT_EQ(seen[3].kind, Command::Stop);
+        EXPECT_EQ(seen[3].voice, rumble);
+    }
 }
 
 // A sound server that keeps the device waiting holds up neither the start, nor play, nor the end.

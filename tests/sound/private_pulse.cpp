@@ -104,6 +104,8 @@ QByteArray PrivatePulse::server() const { return "unix:" + dir_.filePath(QString
 
 void PrivatePulse::kill()
 {
+    if (monitor_)
+        monitor_->stop();
     if (process_.state() == QProcess::NotRunning)
         return;
     process_.kill();
@@ -142,13 +144,16 @@ MonitorRecorder::MonitorRecorder(const QByteArray& server, int fragmentFrames)
     thread_ = std::thread(&MonitorRecorder::run, this);
 }
 
-MonitorRecorder::~MonitorRecorder()
+MonitorRecorder::~MonitorRecorder() { stop(); }
+
+void MonitorRecorder::stop()
 {
     quit_ = true;
     if (thread_.joinable())
         thread_.join();
     if (stream_)
         pa_simple_free(static_cast<pa_simple*>(stream_));
+    stream_ = nullptr;
 }
 
 void MonitorRecorder::run()

@@ -39,7 +39,8 @@ public:
     MonitorRecorder& monitor() { return *monitor_; }
     // The sink's latency as the server reports it, in ms; NAN where it does not answer.
     double sinkLatencyMs() const;
-    // Ends the server at once, as a crash would: for a device that disappears while playing.
+    // Ends the server at once, as a crash would: for a device that disappears while playing. The monitor
+    // stops recording first (what it recorded stays): libpulse can deadlock in a read whose server dies.
     void kill();
     // pactl against this server; its output, empty on failure.
     QString pactl(const QStringList& arguments) const;
@@ -75,6 +76,8 @@ public:
     void waitUntilPast(double seconds) const;
     // Drops what was recorded and the times learnt so far.
     void reset();
+    // Stops recording and lets go of the server; what was recorded stays.
+    void stop();
 
 private:
     void run();
