@@ -170,6 +170,8 @@ void Audio::applyGain() { shared_->mixer.setGain(masterGain()); }
 bool Audio::live() const { return shared_->live.load(); }
 Mixer& Audio::mixer() { return shared_->mixer; }
 
+void Audio::setHeld(bool held) { shared_->mixer.setHeld(held); }
+
 Audio& current()
 {
     if (installed)

@@ -60,6 +60,8 @@ public:
     bool muted() const { return muted_; }
     void setMuted(bool muted);
 
+    // Holds every sound where it is, faded out, until let go: while the game is paused.
+    void setHeld(bool held);
     // True while a device is open and playing.
     bool live() const;
     // The gain the volume gives: (volume / 100)², 0 when muted.

@@ -14,6 +14,7 @@ namespace {
 constexpr float kToFloat = 1.0f / 32768.0f;
 // The master gain eases over ~5 ms, so that a change of volume or mute does not click.
 const float kMasterEase = float(1 - std::exp(-1.0 / (0.005 * kOutputRate)));
+const float kHoldFrames = 0.01f * kOutputRate; // a hold fades out over 10 ms
 // The limiter lets go over ~60 ms.
 const float kRelease = float(std::exp(-1.0 / (0.06 * kOutputRate)));
 // A voice cut short still fades over this much: 1.3 ms.
@@ -149,20 +150,30 @@ void Mixer::render(float* out, int frames)
     head_.store(head, std::memory_order_release);
 
     std::fill(out, out + frames, 0.0f);
+    const bool held = held_.load(std::memory_order_relaxed);
+    if (!held)
+        frozen_ = false;
+    if (frozen_)
+        return;
     for (Playing& p : voices_)
         if (p.voice != 0)
             mixVoice(p, out, frames);
-    const float target = gain_.load(std::memory_order_relaxed);
+    const float target = held ? 0.0f : gain_.load(std::memory_order_relaxed);
     if (!started_) { // the first buffer starts at the gain already set
         master_ = target;
         started_ = true;
     }
     for (int i = 0; i < frames; ++i) {
-        master_ += (target - master_) * kMasterEase;
+        if (held) // out in a straight line, to nothing
+            master_ = std::max(0.0f, master_ - 1.0f / kHoldFrames);
+        else
+            master_ += (target - master_) * kMasterEase;
         if (std::fabs(target - master_) < 1e-6f)
             master_ = target;
         out[i] = limit(out[i] * master_);
     }
+    if (held && master_ == 0.0f)
+        frozen_ = true;
 }
 
 void Mixer::render(int16_t* out, int frames)

@@ -39,6 +39,9 @@ public:
     bool post(const Command& c);
     // The master gain: volume and mute. Any thread; the mixer eases into it over a few milliseconds.
     void setGain(float gain) { gain_.store(gain, std::memory_order_relaxed); }
+    // Held, the sound fades out within a few milliseconds and every voice then waits where it is; let go, it
+    // fades back in and goes on from there (a paused stage). Any thread.
+    void setHeld(bool held) { held_.store(held, std::memory_order_relaxed); }
 
     // From the device's thread: the next frames.
     void render(float* out, int frames);
@@ -70,6 +73,8 @@ private:
 
     std::array<Playing, kVoices> voices_{};
     std::atomic<float> gain_{1};
+    std::atomic<bool> held_{false};
+    bool frozen_ = false; // held, and faded out: the voices wait
     float master_ = 1;
     bool started_ = false;
 

@@ -4,6 +4,8 @@
 #include "screen.h"
 
 #include "focus.h"
+
+#include "audio/audio.h"
 #include "game.h"
 #include "game_window.h"
 #include "twips.h"
@@ -188,6 +190,7 @@ void Screen::pause()
     paused_ = true;
     for (auto& t : timers_)
         t->pause();
+    audio::current().setHeld(true); // the explosion's rumble, a fanfare on its way
 }
 
 void Screen::resume()
@@ -195,6 +198,7 @@ void Screen::resume()
     paused_ = false;
     for (auto& t : timers_)
         t->resume();
+    audio::current().setHeld(false);
 }
 
 void Screen::reloadPictures()
@@ -216,6 +220,8 @@ QStringList Screen::picturesOnShow()
 void Screen::destroy()
 {
     loaded_ = false;
+    if (paused_)
+        audio::current().setHeld(false);
     paused_ = false;
     if (focusStops_)
         focusStops_->detach();

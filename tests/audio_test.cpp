@@ -235,6 +235,35 @@ TEST(Mixer, StopsAndFadesWithoutAStep)
     }
 }
 
+// Held, as the game pauses, the sound fades out and every voice waits where it is; let go, it goes on from
+// there: what a held mixer plays after it is let go is what one never held plays, but for the fades.
+TEST(Mixer, HeldItFadesOutAndEveryVoiceWaitsWhereItIs)
+{
+    Mixer held, straight;
+    for (Mixer* m : {&held, &straight})
+        m->post({.kind = Command::Play, .sound = Sound::Blast, .voice = 1});
+    const std::vector<float> before = render(held, 0.2);
+    render(straight, 0.2);
+    held.setHeld(true);
+    const std::vector<float> fading = render(held, 0.05);
+    EXPECT_EQ(peakOf(fading, 48 * 12), 0.0f) << "silent within 12 ms";
+    EXPECT_EQ(peakOf(render(held, 1.0)), 0.0f) << "and stays so";
+    EXPECT_EQ(held.voicesSounding(), 1) << "the blast waits";
+    held.setHeld(false);
+    const std::vector<float> after = render(held, 0.5), expected = render(straight, 0.5);
+    // Once faded back in, each sample is the unheld one's, some frames later (those played while fading out).
+    float worst = 0;
+    const size_t from = 48 * 30;
+    for (size_t lag = 0; lag < 48 * 20; ++lag) { // the frames it played while fading out
+        float diff = 0;
+        for (size_t i = from; i + lag < after.size(); ++i)
+            diff = std::max(diff, std::fabs(after[i] - expected[i + lag]));
+        worst = lag == 0 ? diff : std::min(worst, diff);
+    }
+    EXPECT_LT(worst, 0.05f) << "the blast went on from where it waited";
+    EXPECT_GT(peakOf(before), 0.1f);
+}
+
 // The game's thread never waits on the mixer: a full queue drops what does not fit.
 TEST(Mixer, AFullQueueDropsInsteadOfWaiting)
 {
