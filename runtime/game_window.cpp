@@ -87,6 +87,11 @@ void GameWindow::arrange()
         return;
     const QSize own = place_.size();
     int k = windowedScale_;
+    if (!fullScreen_ && screen()) { // no larger than the screen has room for
+        const QSize room = screen()->availableGeometry().size();
+        while (k > 1 && (own.width() * k > room.width() || own.height() * k > room.height()))
+            --k;
+    }
     if (fullScreen_ && screen()) {
         const QSize area = screen()->geometry().size();
         k = std::max(1, std::min(area.width() / own.width(), area.height() / own.height()));

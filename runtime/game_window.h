@@ -35,7 +35,7 @@ public:
 
     void setFullScreen(bool on);
     bool isFullScreenMode() const { return fullScreen_; }
-    // The scale the window has when not full screen: 1, 2 or 3.
+    // The scale the window has when not full screen: 1, 2 or 3, as far as the screen has room for it.
     void setWindowedScale(int scale);
     int windowedScale() const { return windowedScale_; }
     // The scale the screen is drawn at now.
