@@ -6,6 +6,7 @@
 #include "fonts.h"
 #include "widgets.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -76,7 +77,8 @@ QWidget* Overlay::addButton(const QString& caption, std::function<void()> action
 void Overlay::addControl(QWidget* control)
 {
     control->setParent(panel_);
-    column_->addWidget(control, 0, Qt::AlignHCenter);
+    // Buttons in the middle; rows the column's width, so that their names line up.
+    column_->addWidget(control, 0, qobject_cast<QAbstractButton*>(control) ? Qt::AlignHCenter : Qt::Alignment());
     panel_->adjustSize();
     panel_->move((width() - panel_->width()) / 2, (height() - panel_->height()) / 2);
     control->show();
