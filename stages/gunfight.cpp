@@ -135,6 +135,7 @@ void Gunfight::onLoad()
     random().reseed();
     target = random().draw(kTargetChoices) + kTargetFewest;
     talkLine->setCaption(kFirstLine);
+    tellLine();
 }
 
 // --- The intro talk
@@ -195,6 +196,16 @@ void Gunfight::onTalkClicked()
     case 17: show(ScreenId::Infiltration); break;
     default: break;
     }
+    if (talkStep < 16)
+        tellLine();
+}
+
+// The line with its speaker, as a scene tells it: the line's name for a screen reader, and OK's description.
+void Gunfight::tellLine()
+{
+    const QString spoken = speakerName->caption() + QStringLiteral("、") + talkLine->caption();
+    talkLine->announce(spoken);
+    talkButton->setAccessibleDescription(spoken);
 }
 
 void Gunfight::onStartClicked()

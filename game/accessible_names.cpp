@@ -1,0 +1,314 @@
+// SPDX-FileCopyrightText: 2026 The Task Stopper developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "game/accessible_names.h"
+
+#include <QCoreApplication>
+#include <vector>
+
+namespace game {
+
+namespace {
+
+using Role = rt::Accessibility::Role;
+
+// A control of a screen: its role, its name (%1: the caption, or the picture's name) and a description.
+// Rows are in the screen's reading order; index -1 stands for every member of an array.
+struct Row {
+    const char* control;
+    int index;
+    Role role;
+    const char* name;
+    const char* description;
+};
+
+struct ScreenRows {
+    ScreenId screen;
+    std::vector<Row> rows;
+};
+
+#define A11Y(text) QT_TRANSLATE_NOOP("accessibility", text)
+
+// clang-format off
+const std::vector<ScreenRows>& screenRows()
+{
+    static const std::vector<ScreenRows> table = {
+        {ScreenId::Prologue, {
+            {"Label1", -1, Role::Default, nullptr, nullptr},
+            {"Label2", -1, Role::Default, nullptr, nullptr},
+            {"Label3", -1, Role::Default, nullptr, nullptr},
+            {"Label4", -1, Role::Default, nullptr, nullptr},
+            {"Label5", -1, Role::Default, nullptr, nullptr},
+            {"Command1", -1, Role::Default, nullptr, A11Y("次の行を読む")},
+        }},
+        {ScreenId::Title, {
+            {"Label1", -1, Role::Default, A11Y("タスク・ストッパ"), A11Y("タイトル。「タスク・ノンストッパ」の「ノン」が赤い線で消されている")},
+            {"Label2", -1, Role::Hidden, nullptr, nullptr},
+            {"Label3", -1, Role::Hidden, nullptr, nullptr},
+            {"Image1", -1, Role::Default, nullptr, nullptr},
+            {"Command1", -1, Role::Default, nullptr, A11Y("入隊を申し込む")},
+            {"Command2", -1, Role::Default, nullptr, A11Y("ゲームを終わる")},
+        }},
+        {ScreenId::EnlistmentApplication, {
+            {"Label1", -1, Role::Default, nullptr, nullptr},
+            {"Label2", -1, Role::Hidden, nullptr, nullptr},
+            {"Label6", -1, Role::Default, A11Y("名前：%1"), nullptr},
+            {"Command1", -1, Role::Default, nullptr, A11Y("名前を入力する")},
+            {"Label5", -1, Role::Hidden, nullptr, nullptr},
+            {"face", -1, Role::Default, A11Y("顔：%1"), nullptr},
+            {"Command3", -1, Role::Default, nullptr, A11Y("顔を三つの中から選ぶ")},
+            {"Label4", -1, Role::Default, nullptr, nullptr},
+            {"Image1", -1, Role::Choice, nullptr, A11Y("この顔を選ぶ")},
+            {"Image2", -1, Role::Choice, nullptr, A11Y("この顔を選ぶ")},
+            {"Image3", -1, Role::Choice, nullptr, A11Y("この顔を選ぶ")},
+            {"Command4", -1, Role::Default, nullptr, A11Y("申込書を出して、試験の説明へ進む")},
+        }},
+        {ScreenId::EquipmentRequest, {
+            {"Label1", -1, Role::Default, nullptr, nullptr},
+            {"Label2", -1, Role::Hidden, nullptr, nullptr},
+            {"Label6", -1, Role::Default, A11Y("服：%1"), nullptr},
+            {"Command1", -1, Role::Default, nullptr, A11Y("服を選ぶ")},
+            {"Label4", -1, Role::Choice, nullptr, A11Y("この服を選ぶ")},
+            {"Label5", -1, Role::Choice, nullptr, A11Y("この服を選ぶ")},
+            {"Label3", -1, Role::Hidden, nullptr, nullptr},
+            {"Label7", -1, Role::Default, A11Y("銃：%1"), nullptr},
+            {"Command2", -1, Role::Default, nullptr, A11Y("銃を選ぶ")},
+            {"Label8", -1, Role::Choice, nullptr, A11Y("この銃を選ぶ")},
+            {"Label9", -1, Role::Choice, nullptr, A11Y("この銃を選ぶ")},
+            {"Label10", -1, Role::Choice, nullptr, A11Y("この銃を選ぶ")},
+            {"Command3", -1, Role::Default, nullptr, A11Y("申込書を出して、作戦の説明へ進む")},
+        }},
+        {ScreenId::BalloonRange, {
+            {"Label1", -1, Role::Hidden, nullptr, nullptr},
+            {"Label2", -1, Role::Default, A11Y("名前：%1"), nullptr},
+            {"Label9", -1, Role::Hidden, nullptr, nullptr},
+            {"Label8", -1, Role::Default, A11Y("残弾：%1"), nullptr},
+            {"Label3", -1, Role::Hidden, nullptr, nullptr},
+            {"Label4", -1, Role::Default, A11Y("風船残り：%1"), nullptr},
+            {"Label5", -1, Role::Hidden, nullptr, nullptr},
+            {"Label6", -1, Role::Default, A11Y("割った数：%1"), nullptr},
+            {"Label7", -1, Role::Default, nullptr, nullptr},
+            {"Image1", -1, Role::Default, nullptr, nullptr},
+            {"Command1", -1, Role::Default, nullptr, A11Y("射撃試験を始める")},
+        }},
+        {ScreenId::FieldBattle, {
+            {"Image1", -1, Role::Default, nullptr, nullptr},
+            {"Label9", -1, Role::Default, nullptr, nullptr},
+            {"Command1", -1, Role::Default, nullptr, A11Y("命令に答える")},
+            {"Label5", -1, Role::Choice, nullptr, A11Y("作戦を始める")},
+            {"Label13", -1, Role::Notice, nullptr, nullptr},
+            {"Label3", -1, Role::Choice, nullptr, A11Y("作戦を終えて基地へ戻る")},
+            {"Label14", -1, Role::Choice, nullptr, A11Y("ゲームオーバーへ進む")},
+            {"Label8", -1, Role::Default, nullptr, nullptr},
+            {"Label2", -1, Role::Hidden, nullptr, nullptr},
+            {"name1", -1, Role::Default, A11Y("プレーヤー：%1"), nullptr},
+            {"Label1", -1, Role::Hidden, nullptr, nullptr},
+            {"hp", -1, Role::Default, A11Y("HP：%1"), nullptr},
+            {"Label4", -1, Role::Hidden, nullptr, nullptr},
+            {"ato", -1, Role::Default, A11Y("敵はあと%1人"), nullptr},
+            {"Label6", -1, Role::Hidden, nullptr, nullptr},
+            {"Label11", -1, Role::Default, nullptr, nullptr},
+            {"Label10", -1, Role::Default, nullptr, nullptr},
+            {"Label12", -1, Role::Default, nullptr, nullptr},
+            {"Label15", -1, Role::Default, nullptr, nullptr},
+            {"Label7", -1, Role::Default, nullptr, nullptr},
+            {"back", -1, Role::Default, nullptr, nullptr},
+        }},
+        {ScreenId::Gunfight, {
+            {"Image10", -1, Role::Default, nullptr, nullptr},
+            {"Image12", -1, Role::Default, nullptr, nullptr},
+            {"Image11", -1, Role::Default, nullptr, nullptr},
+            {"Label11", -1, Role::Hidden, nullptr, nullptr},
+            {"Label8", -1, Role::Default, nullptr, nullptr},
+            {"Command2", -1, Role::Default, nullptr, A11Y("次の言葉を聞く")},
+            {"Command3", -1, Role::Default, nullptr, A11Y("ゲームオーバーへ進む")},
+            {"Command1", -1, Role::Default, nullptr, A11Y("銃撃戦を始める")},
+            {"Label4", -1, Role::Hidden, nullptr, nullptr},
+            {"Label5", -1, Role::Default, A11Y("プレーヤー：%1"), nullptr},
+            {"Label2", -1, Role::Hidden, nullptr, nullptr},
+            {"Label3", -1, Role::Default, A11Y("HP：%1"), nullptr},
+            {"Label6", -1, Role::Hidden, nullptr, nullptr},
+            {"Label7", -1, Role::Default, A11Y("倒した数：%1"), nullptr},
+            {"Label1", -1, Role::Default, nullptr, nullptr},
+            {"Image1", -1, Role::Default, nullptr, nullptr},
+        }},
+        {ScreenId::BossDuel, {
+            {"Label3", -1, Role::Hidden, nullptr, nullptr},
+            {"hp1", -1, Role::Default, A11Y("ボスの体力：%1"), nullptr},
+            {"Label2", -1, Role::Hidden, nullptr, nullptr},
+            {"hp2", -1, Role::Default, A11Y("あなたの体力：%1"), nullptr},
+            {"boss", -1, Role::Default, nullptr, nullptr},
+            {"Label1", -1, Role::Notice, nullptr, nullptr}, // only the word: it is up for one beat
+            {"Label4", -1, Role::Default, nullptr, nullptr},
+            {"Label5", -1, Role::Default, nullptr, nullptr},
+            {"Command1", -1, Role::Default, nullptr, A11Y("ボスとの対決を始める。右だ！は→キー、左だ！は←キー、下だ！は↓キー、撃て！は↑キー")},
+            {"Command2", -1, Role::Default, A11Y("勝利"), A11Y("基地から脱出する")},
+            {"Command3", -1, Role::Default, nullptr, A11Y("ゲームオーバーへ進む")},
+            {"hp_m", -1, Role::Hidden, nullptr, nullptr},
+            {"BKI", -1, Role::Default, nullptr, nullptr},
+        }},
+        {ScreenId::Explosion, {
+            {"Image1", -1, Role::Default, nullptr, nullptr},
+        }},
+        {ScreenId::StaffRoll, {
+            {"Image1", -1, Role::Default, nullptr, nullptr},
+            {"Image2", -1, Role::Default, nullptr, nullptr},
+            {"Image3", -1, Role::Default, nullptr, nullptr},
+            {"Image4", -1, Role::Default, nullptr, nullptr},
+            {"Image5", -1, Role::Default, nullptr, nullptr},
+            {"Command1", -1, Role::Default, nullptr, A11Y("ゲームを終わる")},
+        }},
+        {ScreenId::GameOver, {
+            {"Label1", -1, Role::Default, nullptr, nullptr},
+            {"Command2", -1, Role::Default, A11Y("コンティニュー"), A11Y("作戦の説明からやり直す")},
+            {"Command3", -1, Role::Default, nullptr, A11Y("ゲームを終わる")},
+            {"Command1", -1, Role::Default, nullptr, A11Y("ゲームを終わる")},
+        }},
+    };
+    return table;
+}
+
+// Every dialogue scene: the line (named by the scene as it shows, with its speaker), the portraits by who
+// they show, then OK (described by the line, so that a screen reader on it reads each new one). Backgrounds follow, by where they are; the speaker label and the second line are read
+// as part of the line.
+const std::vector<Row>& sceneRows()
+{
+    static const std::vector<Row> rows = {
+        {"Label2", -1, Role::Default, nullptr, nullptr},
+        {"Label1", -1, Role::Hidden, nullptr, nullptr},
+        {"Label3", -1, Role::Hidden, nullptr, nullptr},
+        {"Image1", -1, Role::Picture, A11Y("あなた：%1"), nullptr},
+        {"Image2", -1, Role::Picture, nullptr, nullptr},
+        {"Command1", -1, Role::Default, nullptr, nullptr},
+        {"command1", -1, Role::Default, nullptr, nullptr},
+    };
+    return rows;
+}
+
+// Who or where each picture shows; pictures not listed are decoration.
+struct PictureRow {
+    const char* picture;
+    const char* name;
+};
+const std::vector<PictureRow>& pictureRows()
+{
+    static const std::vector<PictureRow> rows = {
+        {"faces/face1.gif", A11Y("黒いツンツン頭に青いTシャツの顔")},
+        {"faces/face2.gif", A11Y("明るい茶色の七三分けに丸顔、赤いシャツの顔")},
+        {"faces/face3.gif", A11Y("日焼けした肌に赤いハチマキ、白いTシャツの顔")},
+        {"portraits/examiner_a.gif", A11Y("白髪まじりの角刈りに口ひげの年配の教官")},
+        {"portraits/examiner_b.gif", A11Y("丸めがねに七三分けの試験官")},
+        {"portraits/instructor.gif", A11Y("がっしりした肩の教官")},
+        {"portraits/partner.gif", A11Y("頬に傷のある傭兵、黒田")},
+        {"portraits/coach.gif", A11Y("赤いベレー帽にあごひげの傭兵、鬼塚")},
+        {"portraits/friend.gif", A11Y("後ろ向きの帽子に鼻ばんそうこうの友人、健太")},
+        {"portraits/boss.gif", A11Y("眼帯に黒いスーツの敵のボス")},
+        {"portraits/elite_guard.gif", A11Y("覆面にヘッドセットのエリート衛兵")},
+        {"portraits/major.gif", A11Y("金の帽章に白い口ひげの少佐")},
+        {"portraits/soldier.gif", A11Y("ヘルメット姿で叫ぶ若い兵士")},
+        {"scenes/school.jpg", A11Y("傭兵育成所")},
+        {"scenes/meeting_room.jpg", A11Y("作戦会議室")},
+        {"scenes/dormitory.jpg", A11Y("寮の部屋")},
+        {"scenes/office.jpg", A11Y("ボスの部屋")},
+        {"scenes/courtyard.jpg", A11Y("敵基地の中庭")},
+        {"scenes/alley.jpg", A11Y("裏通り")},
+        {"title/command_room.jpg", A11Y("作戦司令室")},
+        {"range/range.jpg", A11Y("射撃訓練場")},
+        {"field/field.jpg", A11Y("前線の草原")},
+        {"gunfight/forest.jpg", A11Y("森の小道")},
+        {"explosion/town.jpg", A11Y("丘の上の町")},
+        {"explosion/blast.jpg", A11Y("大爆発する敵基地")},
+        {"duel/hp00.gif", A11Y("11のうち11")},
+        {"duel/hp01.gif", A11Y("11のうち10")},
+        {"duel/hp02.gif", A11Y("11のうち9")},
+        {"duel/hp03.gif", A11Y("11のうち8")},
+        {"duel/hp04.gif", A11Y("11のうち7")},
+        {"duel/hp05.gif", A11Y("11のうち6")},
+        {"duel/hp06.gif", A11Y("11のうち5")},
+        {"duel/hp07.gif", A11Y("11のうち4")},
+        {"duel/hp08.gif", A11Y("11のうち3")},
+        {"duel/hp09.gif", A11Y("11のうち2")},
+        {"duel/hp10.gif", A11Y("11のうち1")},
+        {"duel/hp11.gif", A11Y("11のうち0")},
+        {"staffroll/slide1.jpg", A11Y("制作 ノンストップ工房。企画・シナリオ・プログラム・グラフィック")},
+        {"staffroll/slide2.jpg", A11Y("使用ツール。プログラム C++／Qt 6／CMake。グラフィック SVG＋librsvg／ImageMagick。2026年 ノンストップ工房")},
+        {"staffroll/slide3.jpg", A11Y("背景イラスト ノンストップ工房（オリジナル）。背景はすべて自作のSVGから描きおこしました")},
+        {"staffroll/slide4.jpg", A11Y("顔グラフィック ノンストップ工房（オリジナル）。登場人物の顔はすべてオリジナルです")},
+        {"staffroll/slide5.jpg", A11Y("修了証書。最後までプレイしていただき、ありがとうございました。ぜひ、もう一度プレイしてみてください。2026年 ノンストップ工房")},
+    };
+    return rows;
+}
+// clang-format on
+
+#undef A11Y
+
+QString translated(const char* text)
+{
+    return text ? QCoreApplication::translate(kAccessibleContext, text) : QString();
+}
+
+std::optional<rt::Accessibility> find(const std::vector<Row>& rows, const QString& control, int index)
+{
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const Row& r = rows[k];
+        if (control == QLatin1String(r.control) && (r.index == -1 || r.index == index))
+            return rt::Accessibility{r.role, translated(r.name), translated(r.description), int(k)};
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<rt::Accessibility> accessibilityOf(ScreenId screen, const QString& control, int index)
+{
+    for (const ScreenRows& s : screenRows())
+        if (s.screen == screen)
+            return find(s.rows, control, index);
+    return std::nullopt;
+}
+
+std::optional<rt::Accessibility> sceneAccessibilityOf(const QString& control, int index)
+{
+    return find(sceneRows(), control, index);
+}
+
+QString pictureName(const QString& picture)
+{
+    for (const PictureRow& r : pictureRows())
+        if (picture == QLatin1String(r.picture))
+            return translated(r.name);
+    return {};
+}
+
+QString countdownToBlast(int seconds)
+{
+    return QCoreApplication::translate("accessibility", "爆発まであと%1秒").arg(seconds);
+}
+
+QStringList listedControls(ScreenId screen)
+{
+    QStringList ids;
+    for (const ScreenRows& s : screenRows())
+        if (s.screen == screen)
+            for (const Row& r : s.rows)
+                ids << QString::fromLatin1(r.control);
+    return ids;
+}
+
+QStringList sceneControls()
+{
+    QStringList ids;
+    for (const Row& r : sceneRows())
+        ids << QString::fromLatin1(r.control);
+    return ids;
+}
+
+QStringList namedPictures()
+{
+    QStringList pictures;
+    for (const PictureRow& r : pictureRows())
+        pictures << QString::fromLatin1(r.picture);
+    return pictures;
+}
+
+} // namespace game
