@@ -12,14 +12,20 @@ namespace {
 
 using Role = rt::Accessibility::Role;
 
-// A control of a screen: its role, its name (%1: the caption, or the picture's name) and a description.
+// A control of a screen: its role, its name (%1: the caption, or the picture's name), a description, and what
+// %1 reads as while the field is empty.
 // Rows are in the screen's reading order; index -1 stands for every member of an array.
 struct Row {
+    Row(const char* c, int i, Role r, const char* n, const char* d, const char* b = nullptr)
+        : control(c), index(i), role(r), name(n), description(d), blank(b)
+    {
+    }
     const char* control;
     int index;
     Role role;
     const char* name;
     const char* description;
+    const char* blank; // said for %1 while the field is empty
 };
 
 struct ScreenRows {
@@ -52,10 +58,10 @@ const std::vector<ScreenRows>& screenRows()
         {ScreenId::EnlistmentApplication, {
             {"Label1", -1, Role::Default, nullptr, nullptr},
             {"Label2", -1, Role::Hidden, nullptr, nullptr},
-            {"Label6", -1, Role::Default, A11Y("名前：%1"), nullptr},
+            {"Label6", -1, Role::Default, A11Y("名前：%1"), nullptr, A11Y("未記入")},
             {"Command1", -1, Role::Default, nullptr, A11Y("名前を入力する")},
             {"Label5", -1, Role::Hidden, nullptr, nullptr},
-            {"face", -1, Role::Default, A11Y("顔：%1"), nullptr},
+            {"face", -1, Role::Default, A11Y("顔：%1"), nullptr, A11Y("未記入")},
             {"Command3", -1, Role::Default, nullptr, A11Y("顔を三つの中から選ぶ")},
             {"Label4", -1, Role::Default, nullptr, nullptr},
             {"Image1", -1, Role::Choice, nullptr, A11Y("この顔を選ぶ")},
@@ -66,12 +72,12 @@ const std::vector<ScreenRows>& screenRows()
         {ScreenId::EquipmentRequest, {
             {"Label1", -1, Role::Default, nullptr, nullptr},
             {"Label2", -1, Role::Hidden, nullptr, nullptr},
-            {"Label6", -1, Role::Default, A11Y("服：%1"), nullptr},
+            {"Label6", -1, Role::Default, A11Y("服：%1"), nullptr, A11Y("未記入")},
             {"Command1", -1, Role::Default, nullptr, A11Y("服を選ぶ")},
             {"Label4", -1, Role::Choice, nullptr, A11Y("この服を選ぶ")},
             {"Label5", -1, Role::Choice, nullptr, A11Y("この服を選ぶ")},
             {"Label3", -1, Role::Hidden, nullptr, nullptr},
-            {"Label7", -1, Role::Default, A11Y("銃：%1"), nullptr},
+            {"Label7", -1, Role::Default, A11Y("銃：%1"), nullptr, A11Y("未記入")},
             {"Command2", -1, Role::Default, nullptr, A11Y("銃を選ぶ")},
             {"Label8", -1, Role::Choice, nullptr, A11Y("この銃を選ぶ")},
             {"Label9", -1, Role::Choice, nullptr, A11Y("この銃を選ぶ")},
@@ -89,7 +95,7 @@ const std::vector<ScreenRows>& screenRows()
             {"Label6", -1, Role::Default, A11Y("割った数：%1"), nullptr},
             {"Label7", -1, Role::Default, nullptr, nullptr},
             {"Image1", -1, Role::Default, nullptr, nullptr},
-            {"Command1", -1, Role::Default, nullptr, A11Y("射撃試験を始める")},
+            {"Command1", -1, Role::Default, nullptr, nullptr}, // スタート, then 終了 or 弾切れ on to the result
         }},
         {ScreenId::FieldBattle, {
             {"Image1", -1, Role::Default, nullptr, nullptr},
@@ -119,8 +125,8 @@ const std::vector<ScreenRows>& screenRows()
             {"Image12", -1, Role::Default, nullptr, nullptr},
             {"Image11", -1, Role::Default, nullptr, nullptr},
             {"Label11", -1, Role::Hidden, nullptr, nullptr},
-            {"Label8", -1, Role::Default, nullptr, nullptr},
-            {"Command2", -1, Role::Default, nullptr, A11Y("次の言葉を聞く")},
+            {"Label8", -1, Role::Notice, nullptr, nullptr},
+            {"Command2", -1, Role::Default, nullptr, A11Y("次のせりふへ")},
             {"Command3", -1, Role::Default, nullptr, A11Y("ゲームオーバーへ進む")},
             {"Command1", -1, Role::Default, nullptr, A11Y("銃撃戦を始める")},
             {"Label4", -1, Role::Hidden, nullptr, nullptr},
@@ -139,7 +145,7 @@ const std::vector<ScreenRows>& screenRows()
             {"hp2", -1, Role::Default, A11Y("あなたの体力：%1"), nullptr},
             {"boss", -1, Role::Default, nullptr, nullptr},
             {"Label1", -1, Role::Notice, nullptr, nullptr}, // only the word: it is up for one beat
-            {"Label4", -1, Role::Default, nullptr, nullptr},
+            {"Label4", -1, Role::Notice, nullptr, nullptr},
             {"Label5", -1, Role::Default, nullptr, nullptr},
             {"Command1", -1, Role::Default, nullptr, A11Y("ボスとの対決を始める。右だ！は→キー、左だ！は←キー、下だ！は↓キー、撃て！は↑キー")},
             {"Command2", -1, Role::Default, A11Y("勝利"), A11Y("基地から脱出する")},
@@ -168,19 +174,19 @@ const std::vector<ScreenRows>& screenRows()
     return table;
 }
 
-// Every dialogue scene: the line (named by the scene as it shows, with its speaker), the portraits by who
-// they show, then OK (described by the line, so that a screen reader on it reads each new one). Backgrounds follow, by where they are; the speaker label and the second line are read
+// Every dialogue scene: the line (a notice named by the scene as it shows, with its speaker, so that a screen
+// reader reads each new one while OK keeps the focus), the portraits by who they show, then OK. Backgrounds follow, by where they are; the speaker label and the second line are read
 // as part of the line.
 const std::vector<Row>& sceneRows()
 {
     static const std::vector<Row> rows = {
-        {"Label2", -1, Role::Default, nullptr, nullptr},
+        {"Label2", -1, Role::Notice, nullptr, nullptr},
         {"Label1", -1, Role::Hidden, nullptr, nullptr},
         {"Label3", -1, Role::Hidden, nullptr, nullptr},
         {"Image1", -1, Role::Picture, A11Y("あなた：%1"), nullptr},
         {"Image2", -1, Role::Picture, nullptr, nullptr},
-        {"Command1", -1, Role::Default, nullptr, nullptr},
-        {"command1", -1, Role::Default, nullptr, nullptr},
+        {"Command1", -1, Role::Default, nullptr, A11Y("次のせりふへ")},
+        {"command1", -1, Role::Default, nullptr, A11Y("次のせりふへ")},
     };
     return rows;
 }
@@ -252,7 +258,8 @@ std::optional<rt::Accessibility> find(const std::vector<Row>& rows, const QStrin
     for (std::size_t k = 0; k < rows.size(); ++k) {
         const Row& r = rows[k];
         if (control == QLatin1String(r.control) && (r.index == -1 || r.index == index))
-            return rt::Accessibility{r.role, translated(r.name), translated(r.description), int(k)};
+            return rt::Accessibility{r.role, translated(r.name), translated(r.description), int(k),
+                                     translated(r.blank)};
     }
     return std::nullopt;
 }

@@ -150,12 +150,13 @@ void hideFromAccessibility(QWidget* w) { w->setProperty(kHidden, true); }
 
 void announceName(QWidget* w, const QString& name)
 {
-    if (w->accessibleName() != name) {
-        w->setAccessibleName(name); // Qt tells of the change
-        return;
+    if (w->accessibleName() != name)
+        w->setAccessibleName(name);
+    // Shown again for the screen reader alone; a window not shown yet tells it as it shows.
+    if (w->isVisible()) {
+        QAccessibleEvent e(w, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&e);
     }
-    QAccessibleEvent e(w, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&e);
 }
 
 } // namespace rt

@@ -18,7 +18,7 @@ struct Accessibility {
         Default, // as Qt gives it: a label by its text, a button by its caption
         Choice,  // a label or picture clicked to make a choice: a button with a press action
         Picture, // a picture that shows someone or somewhere
-        Notice,  // a label read out as it appears
+        Notice,  // a label read out as it appears (a notification)
     };
     Role role = Role::Hidden;
     // %1 stands for the caption (labels) or the picture's name (pictures); empty: the caption or the
@@ -26,6 +26,7 @@ struct Accessibility {
     QString name;
     QString description;
     int order = 0; // place in the screen's reading order
+    QString blank; // said for %1 while the caption or picture is empty: a field not filled in yet
 };
 
 // Installs the roles above into Qt's accessibility; once, before the first window is built.
@@ -38,7 +39,8 @@ void markScreenWindow(QWidget* w);
 void markWidget(QWidget* w, const Accessibility& a);
 void hideFromAccessibility(QWidget* w);
 
-// Gives the widget an accessible name and tells the screen reader once, even when the name is the one it had.
+// Gives a notice's widget its name and, while it shows, tells the screen reader it has appeared, once, even
+// when the name is the one it had: Qt 6.4 has no announcement, and Orca reads a notification as it shows.
 void announceName(QWidget* w, const QString& name);
 
 } // namespace rt

@@ -39,7 +39,9 @@ QString Control::accessibleNameWith(const QString& filler) const
     const QString& pattern = accessibility_.name;
     if (pattern.isEmpty())
         return filler;
-    return pattern.contains(QLatin1String("%1")) ? pattern.arg(filler) : pattern;
+    if (!pattern.contains(QLatin1String("%1")))
+        return pattern;
+    return pattern.arg(filler.isEmpty() ? accessibility_.blank : filler);
 }
 
 void Control::setAccessibleName(const QString& name)

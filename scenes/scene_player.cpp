@@ -278,10 +278,8 @@ void Scene::remember()
     if (said_.empty() || said_.back().speaker != now.speaker || said_.back().first != now.first
         || said_.back().second != now.second) {
         said_.push_back(now);
-        // Told to a screen reader as it appears: the line's label takes it as its name, and OK, which keeps
-        // the focus, as its description.
+        // Told to a screen reader as it appears, while OK keeps the focus: the line's label is a notice.
         first_->announce(now.spoken());
-        ok_->setAccessibleDescription(now.spoken());
     }
 }
 

@@ -200,13 +200,8 @@ void Gunfight::onTalkClicked()
         tellLine();
 }
 
-// The line with its speaker, as a scene tells it: the line's name for a screen reader, and OK's description.
-void Gunfight::tellLine()
-{
-    const QString spoken = speakerName->caption() + QStringLiteral("、") + talkLine->caption();
-    talkLine->announce(spoken);
-    talkButton->setAccessibleDescription(spoken);
-}
+// The line with its speaker, told to a screen reader as a scene tells it.
+void Gunfight::tellLine() { talkLine->announce(speakerName->caption() + QStringLiteral("、") + talkLine->caption()); }
 
 void Gunfight::onStartClicked()
 {

@@ -158,6 +158,8 @@ TEST_F(Accessibility, TheFacesAreButtonsByWhoTheyShowAndAPressPicksOne)
     test::Driver d;
     d.jumpTo("Form3");
     d.platform().answers = {QStringLiteral("<b>%1")};
+    const QString blank = QAccessible::queryAccessibleInterface(d.label("Label6")->widget())->text(QAccessible::Name);
+    EXPECT_EQ(blank, tr("名前：未記入")) << "an empty field says so";
     d.click("Command1");
     d.click("Command3");
     auto items = shown(d);
@@ -187,8 +189,8 @@ TEST_F(Accessibility, TheFacesAreButtonsByWhoTheyShowAndAPressPicksOne)
 QString nameOf(QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); }
 QString descriptionOf(QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description); }
 
-// Each line of a scene is, as it shows, the line label's name with its speaker and OK's description, while OK
-// keeps the focus; the speaker's label and the second line are read as part of it, not on their own.
+// Each line of a scene is, as it shows, the name of the line's label, a notification, with its speaker, while
+// OK keeps the focus; the speaker's label and the second line are read as part of it, not on their own.
 TEST_F(Accessibility, EachSceneLineIsTheLabelsNameWithItsSpeakerWhileOkKeepsTheFocus)
 {
     test::Driver d;
@@ -201,6 +203,8 @@ TEST_F(Accessibility, EachSceneLineIsTheLabelsNameWithItsSpeakerWhileOkKeepsTheF
         return l.speaker.isEmpty() ? l.first + l.second : l.speaker + tr("、") + l.first + l.second;
     };
     ASSERT_EQ(s.linesSoFar().size(), 1u);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(line)->role(), QAccessible::Notification);
+    EXPECT_FALSE(descriptionOf(ok).isEmpty());
     EXPECT_EQ(nameOf(line), tr("　某傭兵育成所にて・・・")) << "the narration, without a speaker";
     QStringList ids;
     for (const Item& i : shown(d))
@@ -214,7 +218,6 @@ TEST_F(Accessibility, EachSceneLineIsTheLabelsNameWithItsSpeakerWhileOkKeepsTheF
         ++told;
         const scene::Scene::Line& now = s.linesSoFar().back();
         EXPECT_EQ(nameOf(line), spoken(now)) << "line " << told;
-        EXPECT_EQ(descriptionOf(ok), spoken(now)) << "line " << told;
         EXPECT_EQ(d.focused(), "Command1") << "line " << told;
     }
     EXPECT_EQ(told, 10);
@@ -229,12 +232,13 @@ TEST_F(Accessibility, TheGunfightsBriefingTellsItsLinesAsASceneDoes)
     QWidget* line = d.label("Label8")->widget();
     QWidget* ok = d.button("Command2")->widget();
     const QString coach = d.caption("Label11");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(line)->role(), QAccessible::Notification);
+    EXPECT_FALSE(descriptionOf(ok).isEmpty());
     EXPECT_EQ(nameOf(line), coach + tr("、よし、着いたぞ。"));
     for (int k = 1; k <= 15; ++k) {
         d.click("Command2");
         const QString spoken = d.caption("Label11") + tr("、") + d.caption("Label8");
         EXPECT_EQ(nameOf(line), spoken) << k;
-        EXPECT_EQ(descriptionOf(ok), spoken) << k;
         EXPECT_EQ(d.focused(), "Command2") << k;
     }
     EXPECT_EQ(nameOf(line), coach + tr("、行くぞ！"));

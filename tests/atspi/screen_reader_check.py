@@ -6,8 +6,8 @@
 application form with its name prompt and faces, and the first lines of the exam briefing. On each screen
 it walks the tree of what is showing and checks names and roles in reading order; it presses the buttons
 and choices through their accessible actions, types the name through the prompt's editable text, and
-checks that each new scene line came with its events (the line's name, and OK's description) while OK
-kept the focus. It checks the tree and the events, not speech.
+checks that each new scene line showed once as a notification with its text (what Orca reads out as it
+shows) while OK kept the focus. It checks the tree and the events, not speech.
 
 Run by run_on_bus.sh on a private display and accessibility bus: screen_reader_check.py <game program>.
 """
@@ -73,6 +73,12 @@ class Events:
 
     def of(self, kind):
         return [e for e in self.log if e[0].startswith(kind)]
+
+
+def shown_notices(events, name=None):
+    """The notifications that showed (what Orca reads out as they do), by name if one is given."""
+    return [e for e in events.of("object:state-changed:showing") if e[2] == "notification" and e[4] == 1
+            and (name is None or e[1] == name)]
 
 
 def app_of(pid):
@@ -161,8 +167,8 @@ def main():
 
         # The application form, down the page; the name through the prompt.
         frame, pane = screen_titled(app, "Form3")
-        expect_reading(pane, [("label", "入隊申込書"), ("label", "名前："), ("push button", "記入"),
-                              ("image", "顔："), ("push button", "記入"), ("push button", "完了")],
+        expect_reading(pane, [("label", "入隊申込書"), ("label", "名前：未記入"), ("push button", "記入"),
+                              ("image", "顔：未記入"), ("push button", "記入"), ("push button", "完了")],
                        "the application form")
         fill = [c for c in pane if c is not None and showing(c) and c.name == "記入"]
         check(len(fill) == 2 and fill[0].description != fill[1].description and all(f.description for f in fill),
@@ -204,12 +210,16 @@ def main():
         press(faces[FACE])
         wait_for(lambda: any(c.name == "顔：" + chosen_name for c in pane if c is not None and showing(c)),
                  "the chosen face on the form")
+        events.log.clear()
         press(child_named(pane, "完了", "push button"))
 
-        # The exam briefing: the narration, the room, OK; each OK brings a line told once, with its speaker.
+        # The exam briefing: the narration, OK, the room; each OK brings a line that shows as a notification,
+        # once, with its speaker, while OK keeps the focus.
         frame, pane = screen_titled(app, "Form6")
+        narration = "　某傭兵育成所にて・・・"
+        wait_for(lambda: shown_notices(events, narration), "the narration told as the scene shows")
         reading = read(pane)
-        check(reading[0] == ("label", "　某傭兵育成所にて・・・"), "the scene opens on its narration: %r" % (reading,))
+        check(reading[0] == ("notification", narration), "the scene opens on its narration: %r" % (reading,))
         check(("image", "傭兵育成所") in reading, "the scene says where it is: %r" % (reading,))
         ok = child_named(pane, "OK", "push button")
         line = pane[[c.name for c in pane].index(reading[0][1])]
@@ -218,17 +228,15 @@ def main():
             "試験官A、これより諸君には、実技試験を受けてもらう。",
             "試験官A、この試験に合格した者だけが傭兵訓練生になれる。",
         ]
+        check(ok.description != "", "OK says what it does")
         for k, text in enumerate(want):
             events.log.clear()
             press(ok)
-            wait_for(lambda: line.name == text, "line %d as the label's name" % (k + 1))
+            wait_for(lambda: shown_notices(events, text), "line %d told" % (k + 1))
             pump(0.3)
-            named = [e for e in events.of("object:property-change:accessible-name") if e[2] == "label"
-                     and e[1] == text]
-            check(len(named) == 1, "line %d told once as the label's name: %r" % (k + 1, events.log))
-            described = [e for e in events.of("object:property-change:accessible-description")
-                         if e[2] == "push button" and e[3] == text]
-            check(len(described) == 1, "line %d told once as OK's description: %r" % (k + 1, events.log))
+            check(len(shown_notices(events, text)) == 1 and len(shown_notices(events)) == 1,
+                  "line %d told once, alone: %r" % (k + 1, events.log))
+            check(line.name == text, "line %d is the notice's name: %r" % (k + 1, line.name))
             check(ok.getState().contains(pyatspi.STATE_FOCUSED), "OK keeps the focus after line %d" % (k + 1))
         reading = read(pane)
         check(("image", "白髪まじりの角刈りに口ひげの年配の教官") in reading,
