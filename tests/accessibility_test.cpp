@@ -7,9 +7,9 @@
 // out only where a bridge is active, which the offscreen platform has not: the check over AT-SPI
 // (atspi/screen_reader_check.py) hears them.
 #include "driver.h"
-#include "playthrough.h"
 
 #include "game/accessible_names.h"
+#include "game/run.h"
 #include "game/screen_table.h"
 #include "runtime/pictures.h"
 #include "scenes/scene_player.h"
@@ -188,6 +188,42 @@ TEST_F(Accessibility, TheFacesAreButtonsByWhoTheyShowAndAPressPicksOne)
 
 QString nameOf(QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); }
 QString descriptionOf(QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description); }
+
+// The equipment request and the game over read in the order a player goes through them: down the form, each
+// row's button then the list it opens; the words, then the way on, then the way out.
+TEST_F(Accessibility, TheEquipmentRequestAndTheGameOverReadInTheirOrder)
+{
+    struct Case {
+        const char* screen;
+        game::Checkpoint checkpoint;
+        std::vector<const char*> clicks;
+        int ticks;
+        QStringList order;
+    };
+    const std::vector<Case> cases = {
+        {"Form7",
+         game::Checkpoint::Exam,
+         {"Command1", "Command2"},
+         0,
+         {"Label1", "Label6", "Command1", "Label4", "Label5", "Label7", "Command2", "Label8", "Label9", "Label10",
+          "Command3"}},
+        {"Form2", game::Checkpoint::Exam, {}, 30, {"Label1", "Command1"}},
+        {"Form2", game::Checkpoint::FieldBattle, {}, 30, {"Label1", "Command2", "Command3"}},
+    };
+    for (const Case& c : cases) {
+        test::Driver d;
+        d.run().checkpoint = c.checkpoint;
+        d.jumpTo(c.screen);
+        for (const char* id : c.clicks)
+            d.click(id);
+        for (int k = 0; k < c.ticks; ++k)
+            d.tick("Timer1");
+        QStringList ids;
+        for (const Item& i : shown(d))
+            ids << i.control;
+        EXPECT_EQ(ids, c.order) << c.screen << ' ' << int(c.checkpoint);
+    }
+}
 
 // Each line of a scene is, as it shows, the name of the line's label, a notification, with its speaker, while
 // OK keeps the focus; the speaker's label and the second line are read as part of it, not on their own.
