@@ -19,25 +19,35 @@ launcher=/usr/libexec/at-spi-bus-launcher
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || skip "pyatspi is not installed for /usr/bin/python3 (package python3-pyatspi)"
 
 if [ -z "${RUN_ON_BUS_INNER:-}" ]; then
-    # A display of its own, on a number the server picks free; none to be had is a skip, a failing check is not.
-    scratch=$(mktemp -d)
-    Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$scratch/display" 2>"$scratch/xvfb.log" &
-    xvfb_pid=$!
-    trap 'kill $xvfb_pid 2>/dev/null; rm -rf "$scratch"' EXIT
-    tries=0
-    until [ -s "$scratch/display" ]; do
-        tries=$((tries + 1))
-        if [ $tries -gt 100 ] || ! kill -0 $xvfb_pid 2>/dev/null; then
-            cat "$scratch/xvfb.log"
-            skip "Xvfb cannot start here"
-        fi
-        sleep 0.1
-    done
-    DISPLAY=:$(head -n 1 "$scratch/display")
-    export DISPLAY
     dbus-run-session -- true >/dev/null 2>&1 || skip "a D-Bus session cannot start here"
-    RUN_ON_BUS_INNER=1 dbus-run-session -- sh "$0" "$game" "$checker"
-    exit $?
+    scratch=$(mktemp -d)
+    xvfb_pid=
+    trap 'kill $xvfb_pid 2>/dev/null; rm -rf "$scratch"' EXIT
+    # A display of its own, on a number the server picks free; none to be had is a skip, a failing check is
+    # not. Where the game cannot open the display as it starts, the check runs again on a new one.
+    for attempt in 1 2 3; do
+        Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+        xvfb_pid=$!
+        tries=0
+        until [ -s "$scratch/display" ]; do
+            tries=$((tries + 1))
+            if [ $tries -gt 100 ] || ! kill -0 $xvfb_pid 2>/dev/null; then
+                cat "$scratch/xvfb.log"
+                skip "Xvfb cannot start here"
+            fi
+            sleep 0.1
+        done
+        DISPLAY=:$(head -n 1 "$scratch/display")
+        export DISPLAY
+        RUN_ON_BUS_INNER=1 dbus-run-session -- sh "$0" "$game" "$checker"
+        status=$?
+        kill $xvfb_pid 2>/dev/null
+        wait $xvfb_pid 2>/dev/null # gone, with its socket, before another takes a number
+        : >"$scratch/display"
+        [ $status -eq 75 ] || exit $status
+        echo "attempt $attempt: the display went away; again on another"
+    done
+    exit 1
 fi
 
 # Inside the display and the session: the accessibility bus, then the check, with the game's settings as a

@@ -26,6 +26,13 @@ FACE = 1  # the second face
 failures = []
 
 
+DISPLAY_LOST = 75  # run_on_bus.sh tries again on a display of its own
+
+
+class GameEnded(Exception):
+    pass
+
+
 def check(ok, what):
     if not ok:
         failures.append(what)
@@ -47,6 +54,8 @@ def wait_for(test, what, seconds=10.0):
     while time.monotonic() < end:
         try:
             value = test()
+        except GameEnded:
+            raise
         except Exception:  # an object gone as the screen changed: ask again
             value = None
         if value:
@@ -142,7 +151,15 @@ def main():
     proc = subprocess.Popen([game, "--mute"], env=env)
     events = Events()
     try:
-        app = wait_for(lambda: app_of(proc.pid), "the game on the accessibility bus", 20)
+        def started():
+            if proc.poll() is not None:
+                raise GameEnded()
+            return app_of(proc.pid)
+        try:
+            app = wait_for(started, "the game on the accessibility bus", 20)
+        except GameEnded:
+            print("the game ended before it showed (status %d): the display may be gone" % proc.returncode)
+            return DISPLAY_LOST
 
         # Prologue: the first line, then OK reveals the others one by one; the fifth press opens the title.
         frame, pane = screen_titled(app, "Form1")
