@@ -3,6 +3,7 @@
 
 #include "game/game_screen.h"
 
+#include "game/accessible_names.h"
 #include "game/screen_graph.h"
 #include "runtime/game.h"
 
@@ -43,5 +44,12 @@ rt::Screen* GameScreen::comesNext() const
     const auto ways = waysOn(id_);
     return ways.empty() ? nullptr : screenOf(ways.front());
 }
+
+std::optional<rt::Accessibility> GameScreen::accessibilityOf(const QString& control, int index) const
+{
+    return game::accessibilityOf(id_, control, index);
+}
+
+QString GameScreen::pictureName(const QString& picture) const { return game::pictureName(picture); }
 
 } // namespace game

@@ -32,6 +32,8 @@ protected:
     // The screen of that id.
     rt::Screen* screenOf(ScreenId id) const;
     rt::Screen* comesNext() const override;
+    std::optional<rt::Accessibility> accessibilityOf(const QString& control, int index) const override;
+    QString pictureName(const QString& picture) const override;
 
 private:
     Run& run_;

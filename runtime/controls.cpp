@@ -32,6 +32,31 @@ void Control::build(QWidget* window)
     widget_->setVisible(visible_);
 }
 
+void Control::markAccessible(QWidget* w) const { markWidget(w, accessibility_); }
+
+QString Control::accessibleNameWith(const QString& filler) const
+{
+    const QString& pattern = accessibility_.name;
+    if (pattern.isEmpty())
+        return filler;
+    if (!pattern.contains(QLatin1String("%1")))
+        return pattern;
+    return pattern.arg(filler.isEmpty() ? accessibility_.blank : filler);
+}
+
+void Control::setAccessibleName(const QString& name)
+{
+    if (widget_ && widget_->accessibleName() != name)
+        widget_->setAccessibleName(name);
+}
+
+void Control::setAccessibleDescription(const QString& text)
+{
+    accessibility_.description = text;
+    if (widget_ && widget_->accessibleDescription() != text)
+        widget_->setAccessibleDescription(text);
+}
+
 void Control::applyGeometry()
 {
     if (widget_)
@@ -88,6 +113,11 @@ QWidget* Label::createWidget(QWidget* parent)
 {
     auto* w = new LabelWidget(parent, click_ ? std::function<void()>([this] { press(); }) : std::function<void()>(),
                               {shrink_, font_.strikeColour, halo_, qreal(haloPixels_), ruled_, titled_, padding_});
+    markAccessible(w);
+    if (announced_)
+        w->setAccessibleName(announcedText_);
+    else if (!accessibility_.name.isEmpty())
+        w->setAccessibleName(accessibleNameWith(caption_));
     w->setFont(makeFont(font_));
     Qt::Alignment a = Qt::AlignTop;
     a |= align_ == Align::Center ? Qt::AlignHCenter : align_ == Align::Right ? Qt::AlignRight : Qt::AlignLeft;
@@ -113,6 +143,16 @@ void Label::setCaption(const QString& text)
     caption_ = text;
     if (auto* w = static_cast<QLabel*>(widget_.data()))
         w->setText(text);
+    if (!accessibility_.name.isEmpty() && !announced_)
+        setAccessibleName(accessibleNameWith(text));
+}
+
+void Label::announce(const QString& text)
+{
+    announced_ = true;
+    announcedText_ = text;
+    if (widget_)
+        announceName(widget_, text);
 }
 
 void Label::setForeColor(const QColor& c)
@@ -150,6 +190,9 @@ Image::Image(ControlHost& host, const Ctl& row) : Control(host, row), stretch_(r
 QWidget* Image::createWidget(QWidget* parent)
 {
     auto* w = new ImageWidget(parent, click_ ? std::function<void()>([this] { press(); }) : std::function<void()>());
+    markAccessible(w);
+    if (named())
+        w->setAccessibleName(accessibleNameWith(host_.accessibleNameOfPicture(picture_.name)));
     w->setImage(picture_.image, stretch_);
     return w;
 }
@@ -241,6 +284,14 @@ void Image::setPicture(const Picture& p)
     }
     if (auto* w = static_cast<ImageWidget*>(widget_.data()))
         w->setImage(picture_.image, stretch_);
+    if (named())
+        setAccessibleName(accessibleNameWith(host_.accessibleNameOfPicture(p.name)));
+}
+
+// Named for a screen reader by its picture: one that shows someone or somewhere, or a choice.
+bool Image::named() const
+{
+    return accessibility_.role == Accessibility::Role::Picture || accessibility_.role == Accessibility::Role::Choice;
 }
 
 // --- Button
@@ -253,6 +304,9 @@ Button::Button(ControlHost& host, const Ctl& row)
 QWidget* Button::createWidget(QWidget* parent)
 {
     auto* w = new ButtonWidget(caption_, parent);
+    markAccessible(w);
+    if (!accessibility_.name.isEmpty())
+        w->setAccessibleName(accessibleNameWith(caption_));
     w->setFont(makeFont(font_));
     w->setFocusPolicy(Qt::StrongFocus);
     w->setAutoDefault(true); // Enter clicks the focused button
@@ -270,6 +324,8 @@ void Button::setCaption(const QString& text)
     caption_ = text;
     if (auto* w = static_cast<QPushButton*>(widget_.data()))
         w->setText(text);
+    if (!accessibility_.name.isEmpty())
+        setAccessibleName(accessibleNameWith(text));
 }
 
 void Button::setEnabled(bool e)
@@ -295,7 +351,12 @@ void Button::setVisible(bool v)
 
 Panel::Panel(ControlHost& host, const Ctl& row) : Control(host, row), look_(row.panelLook) {}
 
-QWidget* Panel::createWidget(QWidget* parent) { return new PanelWidget(parent, look_); }
+QWidget* Panel::createWidget(QWidget* parent)
+{
+    auto* w = new PanelWidget(parent, look_);
+    hideFromAccessibility(w);
+    return w;
+}
 
 // --- Line
 
@@ -326,7 +387,9 @@ QWidget* Line::createWidget(QWidget* parent)
     // Drawn in the widget's own coordinates: the box's top left is its origin.
     const QPoint origin(toPixels(left_), toPixels(top_));
     const QLine line(QPoint(toPixels(x1_), toPixels(y1_)) - origin, QPoint(toPixels(x2_), toPixels(y2_)) - origin);
-    return new LineWidget(parent, line, penPixels_, colour_);
+    auto* w = new LineWidget(parent, line, penPixels_, colour_);
+    hideFromAccessibility(w);
+    return w;
 }
 
 } // namespace rt

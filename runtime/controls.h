@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "accessibility.h"
 #include "caption_layout.h"
 #include "fonts.h"
 #include "look.h"
@@ -30,6 +31,8 @@ public:
     virtual void focusLeft(const class Control& c) = 0;
     // Whether one of the screen's buttons holds the keyboard focus.
     virtual bool buttonHasFocus() const = 0;
+    // What a screen reader calls a picture: who or where it shows; empty for a decoration.
+    virtual QString accessibleNameOfPicture(const QString& picture) const = 0;
 
 protected:
     ~ControlHost() = default;
@@ -67,10 +70,21 @@ public:
     // Builds the control's widget in the screen's window, at its place.
     void build(QWidget* window);
 
+    // How a screen reader finds it; set before it is built.
+    const Accessibility& accessibility() const { return accessibility_; }
+    void setAccessibility(const Accessibility& a) { accessibility_ = a; }
+    // A description read after its name, for a screen reader.
+    void setAccessibleDescription(const QString& text);
+
 protected:
     Control(ControlHost& host, const Ctl& row);
     virtual QWidget* createWidget(QWidget* parent) = 0;
     void applyGeometry();
+    // Gives a new widget its role in the accessibility tree, before it has any text.
+    void markAccessible(QWidget* w) const;
+    // Its name for a screen reader from the accessibility's pattern, with %1 as given; empty: Qt's own.
+    QString accessibleNameWith(const QString& filler) const;
+    void setAccessibleName(const QString& name);
 
     ControlHost& host_;
     QPointer<QWidget> widget_;
@@ -78,6 +92,7 @@ protected:
     int index_;
     bool visible_;
     int left_, top_, width_, height_; // twips
+    Accessibility accessibility_;
 
 private:
     void setVisibleWidget(bool v);
@@ -96,6 +111,9 @@ public:
     CaptionLayout drawn() const;
     int padding() const { return padding_; } // pixels clear of the left and right edges
     void press() override;
+    // Names the label for a screen reader and tells it so, once, even when the name is the same again: a
+    // line that has just appeared.
+    void announce(const QString& text);
 
 private:
     QWidget* createWidget(QWidget* parent) override;
@@ -112,6 +130,8 @@ private:
     bool ruled_, titled_;
     int padding_;
     std::function<void()> click_;
+    bool announced_ = false; // named by what it last announced, not by its caption
+    QString announcedText_;
 };
 
 // A hidden image holds no decoded picture of its own: built hidden it decodes its picture once shown or
@@ -135,6 +155,7 @@ private:
     QWidget* createWidget(QWidget* parent) override;
     void decodePending() const;
     qreal drawnScale(const QString& name) const;
+    bool named() const;
     void letGoOfPicture();
 
     mutable Picture picture_;

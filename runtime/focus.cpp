@@ -3,6 +3,7 @@
 
 #include "focus.h"
 
+#include "accessibility.h"
 #include "controls.h"
 #include "screen.h"
 
@@ -26,6 +27,7 @@ public:
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
+        hideFromAccessibility(this);
         hide();
     }
 

@@ -3,6 +3,7 @@
 
 #include "game.h"
 
+#include "accessibility.h"
 #include "game_window.h"
 #include "overlays.h"
 #include "settings_panel.h"
@@ -23,6 +24,7 @@ Game::Game(Options options) : options_(std::move(options))
         desktop_ = std::make_unique<DesktopPlatform>();
     platform_ = options_.platform ? options_.platform : desktop_.get();
     setPictureScale(1); // until the window shows its screens larger
+    installAccessibility();
 }
 
 Game::~Game()

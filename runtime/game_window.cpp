@@ -3,6 +3,8 @@
 
 #include "game_window.h"
 
+#include "accessibility.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGraphicsProxyWidget>
@@ -20,6 +22,7 @@ namespace rt {
 
 GameWindow::GameWindow()
 {
+    markGameWindow(this);
     // The screen's window gets the focus when no button can hold it, never this one.
     setFocusPolicy(Qt::NoFocus);
     // A window that cannot grow offers no maximise; window managers read the hints only with

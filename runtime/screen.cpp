@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QWheelEvent>
 #include <QPushButton>
+#include <QRect>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -26,7 +27,11 @@ namespace rt {
 class Screen::Window : public QWidget {
 public:
     // The window takes the focus only when no button can hold it, never by Tab or the arrow keys.
-    Window(Screen* s, QWidget* gameWindow) : QWidget(gameWindow), screen_(s) { setFocusPolicy(Qt::NoFocus); }
+    Window(Screen* s, QWidget* gameWindow) : QWidget(gameWindow), screen_(s)
+    {
+        markScreenWindow(this);
+        setFocusPolicy(Qt::NoFocus);
+    }
 
 protected:
     void keyPressEvent(QKeyEvent* e) override
@@ -143,6 +148,7 @@ void Screen::build()
             continue;
         }
         std::unique_ptr<Control> c = makeControl(host, r);
+        c->setAccessibility(accessibilityOfRow(r, int(std::distance(it, rows.rend())) - 1));
         c->build(w);
         if (r.bindControl)
             r.bindControl(c.get());
@@ -183,6 +189,39 @@ void Screen::build()
     }
     focusStops_ = new FocusStops(*this, w, std::move(order));
     loaded_ = true;
+}
+
+// The game's table where it has a row for the control; else a label reads as its text, a button as its
+// caption, a choice as a button, and a picture only where it shows someone or somewhere inside the screen
+// (not a store parked outside it). Those without a place in the reading order follow in layout order.
+Accessibility Screen::accessibilityOfRow(const Ctl& row, int position) const
+{
+    using Role = Accessibility::Role;
+    constexpr int kUnlisted = 10000;
+    const bool choice = (row.kind == Ctl::Kind::Label || row.kind == Ctl::Kind::Image)
+        && (row.onClick || row.onClickIndex) && !row.aimedAt;
+    Accessibility a;
+    if (std::optional<Accessibility> listed = accessibilityOf(row.name, row.index)) {
+        a = *listed;
+        if (a.role == Role::Default && choice)
+            a.role = Role::Choice;
+        else if (a.role == Role::Default && row.kind == Ctl::Kind::Image)
+            a.role = Role::Picture;
+        return a;
+    }
+    a.order = kUnlisted + position;
+    switch (row.kind) {
+    case Ctl::Kind::Label: a.role = choice ? Role::Choice : Role::Default; break;
+    case Ctl::Kind::Button: a.role = Role::Default; break;
+    case Ctl::Kind::Image: {
+        const Form f = form();
+        const bool inside = QRect(0, 0, f.width, f.height).intersects(QRect(row.left, row.top, row.width, row.height));
+        a.role = choice ? Role::Choice : inside && !pictureName(row.text).isEmpty() ? Role::Picture : Role::Hidden;
+        break;
+    }
+    default: a.role = Role::Hidden; break;
+    }
+    return a;
 }
 
 void Screen::pause()

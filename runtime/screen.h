@@ -12,6 +12,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QKeyEvent;
@@ -64,6 +65,14 @@ protected:
     virtual bool onPriorityKey(QKeyEvent& /*e*/) { return false; }
     // The mouse wheel turned over the screen (up positive) where no control takes it.
     virtual void onWheel(int /*delta*/) {}
+    // How a screen reader finds a control of the layout; nothing where the runtime's own rule holds (a
+    // label by its text, a button by its caption, a choice as a button, every other picture left out).
+    virtual std::optional<Accessibility> accessibilityOf(const QString& /*control*/, int /*index*/) const
+    {
+        return std::nullopt;
+    }
+    // Who or where a picture shows, for a screen reader; empty for a decoration.
+    virtual QString pictureName(const QString& /*picture*/) const { return {}; }
     // The screen this one goes on to when play takes its usual way: the runtime prepares its pictures while
     // this one plays. Another way's are prepared when play turns to it (Game::prepare).
     virtual Screen* comesNext() const { return nullptr; }
@@ -96,6 +105,8 @@ private:
     void dispatch(const std::function<void()>& handler) override;
     void focusLeft(const Control& c) override;
     bool buttonHasFocus() const override;
+    QString accessibleNameOfPicture(const QString& picture) const override { return pictureName(picture); }
+    Accessibility accessibilityOfRow(const Ctl& row, int position) const;
 
     Game& game_;
     QString name_;

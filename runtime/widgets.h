@@ -33,6 +33,12 @@ struct LabelLook {
 class LabelWidget : public QLabel {
 public:
     LabelWidget(QWidget* parent, std::function<void()> click, LabelLook look);
+    // Runs its click, as a screen reader's press action does.
+    void press() const
+    {
+        if (click_)
+            click_();
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -49,6 +55,11 @@ class ImageWidget : public QWidget {
 public:
     ImageWidget(QWidget* parent, std::function<void()> click) : QWidget(parent), click_(std::move(click)) {}
     void setImage(const QImage& image, bool stretch);
+    void press() const
+    {
+        if (click_)
+            click_();
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -4,6 +4,7 @@
 #include "scenes/scene_player.h"
 
 #include "audio/audio.h"
+#include "game/accessible_names.h"
 #include "runtime/game.h"
 #include "runtime/twips.h"
 
@@ -275,8 +276,24 @@ void Scene::remember()
 {
     const Line now{speaker_->caption(), first_->caption(), second_->caption()};
     if (said_.empty() || said_.back().speaker != now.speaker || said_.back().first != now.first
-        || said_.back().second != now.second)
+        || said_.back().second != now.second) {
         said_.push_back(now);
+        // Told to a screen reader as it appears, while OK keeps the focus: the line's label is a notice.
+        first_->announce(now.spoken());
+    }
+}
+
+QString Scene::Line::spoken() const
+{
+    const QString line = first + second;
+    return speaker.isEmpty() ? line : speaker + QStringLiteral("、") + line;
+}
+
+std::optional<rt::Accessibility> Scene::accessibilityOf(const QString& control, int index) const
+{
+    if (auto shared = game::sceneAccessibilityOf(control, index))
+        return shared;
+    return GameScreen::accessibilityOf(control, index);
 }
 
 bool Scene::skipping() const { return skipTimer_ && skipTimer_->enabled(); }

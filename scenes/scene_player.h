@@ -256,6 +256,8 @@ public:
     // A line of the scene as it was shown.
     struct Line {
         QString speaker, first, second;
+        // As a screen reader says it: the speaker, then the two lines as one.
+        QString spoken() const;
     };
     // The lines shown since the scene loaded, the one on show last.
     const std::vector<Line>& linesSoFar() const { return said_; }
@@ -291,6 +293,7 @@ protected:
 
     bool onPriorityKey(QKeyEvent& e) override;
     void onWheel(int delta) override;
+    std::optional<rt::Accessibility> accessibilityOf(const QString& control, int index) const override;
 
 private:
     void onLoad() final;

@@ -4,6 +4,7 @@
 #include "stages/explosion.h"
 
 #include "audio/audio.h"
+#include "game/accessible_names.h"
 
 #include <QWidget>
 
@@ -42,6 +43,7 @@ void Explosion::onLoad()
     audio::Audio& sound = audio::current();
     const audio::Voice rumble = sound.loop(audio::Sound::Rumble, kRumbleFrom);
     sound.fade(rumble, 1.0f, kRumbleBuildMs);
+    tellCountdown();
     // However the screen goes (on to the assessment, or the game closed), the rumble goes with it.
     QObject::connect(window(), &QObject::destroyed, [rumble] { audio::current().stop(rumble, kRumbleReleaseMs); });
 }
@@ -73,8 +75,35 @@ void Explosion::onPanTick()
         blast->setVisible(true);
         setPace(kPanDx, 0, 0, 0);
     }
+    tellCountdown();
     if (blast->left() > 0)
         show(ScreenId::Assessment); // unloads this screen
+}
+
+int Explosion::ticksToBlast() const
+{
+    if (!town->visible())
+        return 0;
+    int top = town->top(), height = town->height(), moveY = dy, shrinkY = dh;
+    bool zoom = zooming;
+    for (int ticks = 1; ticks < 1000; ++ticks) {
+        top += moveY;
+        height -= shrinkY;
+        if (top > kZoomFrom) {
+            moveY = kZoomDy;
+            shrinkY = kZoomShrink;
+            zoom = true;
+        }
+        if (zoom && top + height < kBlastFrom)
+            return ticks;
+    }
+    return 0;
+}
+
+void Explosion::tellCountdown()
+{
+    const int seconds = (ticksToBlast() * panTimer->interval() + 999) / 1000;
+    town->setAccessibleDescription(seconds > 0 ? countdownToBlast(seconds) : QString());
 }
 
 } // namespace game

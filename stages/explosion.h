@@ -29,6 +29,10 @@ protected:
 private:
     void onPanTick();
     void setPace(int moveX, int moveY, int shrinkX, int shrinkY);
+    // Ticks until the blast shows, played forward from where the town's picture stands; 0 once it has.
+    int ticksToBlast() const;
+    // The countdown to the blast, in whole seconds, told on the town's picture for a screen reader.
+    void tellCountdown();
 
     rt::Timer* panTimer{};
     rt::Image *town{}, *blast{}; // one control array, Image1(0) and Image1(1)

@@ -135,6 +135,7 @@ void Gunfight::onLoad()
     random().reseed();
     target = random().draw(kTargetChoices) + kTargetFewest;
     talkLine->setCaption(kFirstLine);
+    tellLine();
 }
 
 // --- The intro talk
@@ -195,7 +196,12 @@ void Gunfight::onTalkClicked()
     case 17: show(ScreenId::Infiltration); break;
     default: break;
     }
+    if (talkStep < 16)
+        tellLine();
 }
+
+// The line with its speaker, told to a screen reader as a scene tells it.
+void Gunfight::tellLine() { talkLine->announce(speakerName->caption() + QStringLiteral("、") + talkLine->caption()); }
 
 void Gunfight::onStartClicked()
 {

@@ -41,6 +41,7 @@ private:
     void onBulletTick();
     void onEnemyClicked();
 
+    void tellLine();
     void setSpeaker(const QString& name, rt::Image* portrait);
     void routeStart();
     void routeLeg(int n);

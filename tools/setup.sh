@@ -11,6 +11,7 @@ PACKAGES=(
     libsdl2-dev libasound2-dev
     pulseaudio pulseaudio-utils libpulse-dev qt6-multimedia-dev
     libgtest-dev xvfb xdotool
+    at-spi2-core dbus-daemon python3-pyatspi
     fonts-ipafont-gothic
     reuse desktop-file-utils appstream clang-format
 )

@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 The Task Stopper developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// What a screen reader says of the screens: one table of the controls that need more than the runtime's own
+// rule (a label reads as its text, a button as its caption, a choice as a button, a picture only where the
+// picture table names it), and one of the pictures by who or where they show.
+
+#include "game/screen_table.h"
+#include "runtime/accessibility.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace game {
+
+// The row of a screen's control (an array member's own row, or the whole array's), translated.
+std::optional<rt::Accessibility> accessibilityOf(ScreenId screen, const QString& control, int index);
+// The rows every dialogue scene shares: the line, the portrait slots, OK.
+std::optional<rt::Accessibility> sceneAccessibilityOf(const QString& control, int index);
+// Who or where a picture shows, translated; empty for a decoration.
+QString pictureName(const QString& picture);
+
+// The explosion's countdown, told on its picture.
+QString countdownToBlast(int seconds);
+
+// For checks: the controls a screen's rows list, the ones every scene's do, and the pictures named.
+QStringList listedControls(ScreenId screen);
+QStringList sceneControls();
+QStringList namedPictures();
+
+// The context the names are translated in.
+inline constexpr char kAccessibleContext[] = "accessibility";
+
+} // namespace game
