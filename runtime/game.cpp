@@ -4,6 +4,7 @@
 #include "game.h"
 
 #include "game_window.h"
+#include "language.h"
 #include "overlays.h"
 #include "settings_panel.h"
 #include "pictures.h"
@@ -63,7 +64,11 @@ void Game::applySettings()
 
 void Game::changeSettings(const std::function<void(Settings&)>& change)
 {
+    const std::optional<Language> language = options_.settings.language;
     change(options_.settings);
+    // A language chosen here is spoken from the next screen on (each builds its texts as it loads).
+    if (options_.settings.language != language)
+        useLanguage(options_.settings.language.value_or(systemLanguage()));
     applySettings();
     if (options_.onSettingsChanged)
         options_.onSettingsChanged(options_.settings);
@@ -83,10 +88,10 @@ void Game::pause()
     if (!s || ended_ || paused() || settingsOpen() || !s->pausable())
         return;
     s->pause();
-    auto* panel = new Overlay(s->window(), QStringLiteral("一時停止"));
-    panel->addButton(QStringLiteral("再開"), [this] { resume(); });
-    panel->addButton(QStringLiteral("設定"), [this] { openSettings(); });
-    panel->addButton(QStringLiteral("終了"), [this] { end(); });
+    auto* panel = new Overlay(s->window(), tr("一時停止"));
+    panel->addButton(tr("再開"), [this] { resume(); });
+    panel->addButton(tr("設定"), [this] { openSettings(); });
+    panel->addButton(tr("終了"), [this] { end(); });
     panel->focusFirst();
     pausePanel_ = panel;
 }

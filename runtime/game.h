@@ -6,6 +6,7 @@
 #include "platform.h"
 #include "settings.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 #include <QSize>
@@ -28,6 +29,8 @@ class Screen;
 // Owns every screen for the whole run and carries out show, unload and the end of the game. It knows the
 // screens only as screens: which ones there are is up to whoever adds them.
 class Game {
+    Q_DECLARE_TR_FUNCTIONS(Game)
+
 public:
     struct Options {
         bool virtualTime = false;           // timers tick only when fired (tests)

@@ -171,12 +171,18 @@ Ctl Scene::speakerLabel(int left, int top, const QString& caption)
 
 Ctl Scene::firstLine(int left, int top, int width, const QString& caption)
 {
-    return label(first_, QStringLiteral("Label2"), caption, left, top, width, 375).font(15.75, true).transparentBack();
+    return label(first_, QStringLiteral("Label2"), caption, left, top, width, 375)
+        .font(15.75, true)
+        .transparentBack()
+        .shrinkToFit();
 }
 
 Ctl Scene::secondLine(int left, int top, int width, const QString& caption)
 {
-    return label(second_, QStringLiteral("Label3"), caption, left, top, width, 375).font(15.75, true).transparentBack();
+    return label(second_, QStringLiteral("Label3"), caption, left, top, width, 375)
+        .font(15.75, true)
+        .transparentBack()
+        .shrinkToFit();
 }
 
 Ctl Scene::leftSlot(int left, int top) { return image(left_, "Image1", {}, left, top, 1125, 1185).hidden(); }
@@ -221,8 +227,10 @@ Layout Scene::withFaces(Layout rows)
 
 const Script& Scene::script() const
 {
-    if (!script_)
-        script_ = makeScript();
+    if (!script_ || scriptLanguage_ != rt::currentLanguage()) {
+        script_ = makeScript(); // its lines in the language spoken now
+        scriptLanguage_ = rt::currentLanguage();
+    }
     return *script_;
 }
 
@@ -391,7 +399,7 @@ void Scene::openBacklog()
     if (backlogOpen() || !window())
         return;
     skipTimer_->setEnabled(false);
-    auto* panel = new Overlay(window(), QStringLiteral("これまでの会話"));
+    auto* panel = new Overlay(window(), tr("これまでの会話"));
     QStringList text;
     for (const Line& l : said_) {
         QStringList words;
@@ -401,7 +409,8 @@ void Scene::openBacklog()
         if (words.isEmpty())
             continue;
         text << (l.speaker.isEmpty() ? words.join(QLatin1Char(' '))
-                                     : l.speaker + QStringLiteral("「") + words.join(QLatin1Char(' ')) + "」");
+                                     : tr("%1「%2」", "a speaker and his words in the log")
+                                           .arg(l.speaker, words.join(QLatin1Char(' '))));
     }
     auto* lines = new QLabel(text.join(QLatin1Char('\n')));
     lines->setTextFormat(Qt::PlainText); // the player's name is shown as typed, never as markup

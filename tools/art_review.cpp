@@ -5,11 +5,12 @@
 // PNG of each distinct picture state (scene steps only where the pictures on show change), so every
 // picture can be looked at where the game shows it.
 //
-//   cmake --build build --target art_review && build/tests/art_review [out-folder]   (default /tmp/screens)
+//   cmake --build build --target art_review && build/tests/art_review [out-folder] [ja|en]   (default /tmp/screens, ja)
 //   QT_SCALE_FACTOR=2 build/tests/art_review /tmp/screens2x
 #include "driver.h"
 #include "playthrough.h"
 #include "runtime/app.h"
+#include "runtime/language.h"
 #include "runtime/platform.h"
 
 #include <QApplication>
@@ -250,6 +251,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     rt::setUpApplication(app);
     const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/screens");
+    // The edition to look at: Japanese, unless the second argument says "en".
+    rt::useLanguage(argc > 2 ? rt::languageFromCode(QString::fromLatin1(argv[2])).value_or(rt::Language::Japanese)
+                             : rt::Language::Japanese);
     QDir().mkpath(dir);
     test::Driver d(1, false);
     test::Playthrough p(d);

@@ -8,6 +8,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 namespace test {
 
 namespace {
@@ -26,7 +28,35 @@ QString cut(const rt::Label& label)
     return {};
 }
 
+bool isJapanese(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= 0x3000 && u <= 0x30ff && u != 0x3000) || (u >= 0x4e00 && u <= 0x9fff) || (u >= 0xff01 && u <= 0xffef);
+}
+
+QString shownName(const rt::Control& c)
+{
+    return c.index() < 0 ? c.name() : QStringLiteral("%1(%2)").arg(c.name()).arg(c.index());
+}
+
 } // namespace
+
+QStringList japaneseShown(rt::Screen& screen, const QString& playerName)
+{
+    QStringList out;
+    for (const auto& c : screen.controls()) {
+        QString caption;
+        if (const auto* label = dynamic_cast<const rt::Label*>(c.get()))
+            caption = label->visible() ? label->caption() : QString();
+        else if (const auto* button = dynamic_cast<const rt::Button*>(c.get()))
+            caption = button->visible() ? button->caption() : QString();
+        if (!playerName.isEmpty())
+            caption.replace(playerName, QString());
+        if (std::any_of(caption.begin(), caption.end(), isJapanese))
+            out << QStringLiteral("%1 `%2`").arg(shownName(*c), caption);
+    }
+    return out;
+}
 
 QStringList captionsCut(rt::Screen& screen)
 {

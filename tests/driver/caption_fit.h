@@ -14,4 +14,8 @@ namespace test {
 // than it is high. Each as "Label7 `caption`: why".
 QStringList captionsCut(rt::Screen& screen);
 
+// The visible labels and buttons of the screen whose caption holds Japanese (kana, kanji, full-width
+// forms) other than the player's name: what the English edition must not show. Each as "Label7 `caption`".
+QStringList japaneseShown(rt::Screen& screen, const QString& playerName);
+
 } // namespace test

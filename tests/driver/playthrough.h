@@ -15,7 +15,8 @@ namespace test {
 // Plays whole games as a player would, one readable step at a time, over a Driver: real clicks and keys
 // through the window, and a virtual clock that fires every running timer of the screen in play when it
 // falls due. After every event it checks that exactly one screen is loaded (none once the game has
-// ended) and that every visible label's caption fits it, and records each screen reached, in order, in
+// ended) and that every visible label's caption fits it (in the English edition also that none shows
+// Japanese but the player's name), and records each screen reached, in order, in
 // trail().
 //
 // A step that cannot reach what it promises (a stage not won in its time, a screen that never comes)
