@@ -3,6 +3,7 @@
 
 #include "enlistment/enlistment_application.h"
 
+#include "runtime/language.h"
 #include "runtime/twips.h"
 
 namespace game {
@@ -28,8 +29,8 @@ Layout EnlistmentApplication::layout()
         image(faces[2], "Image3", "faces/face3.gif", 3480, 5160, 1080, 1170).hidden().tab(4).group("faces").click([this] { onFacePicked(2); }),
         image(faces[1], "Image2", "faces/face2.gif", 2160, 5160, 960, 1155).hidden().tab(3).group("faces").click([this] { onFacePicked(1); }),
         image(faces[0], "Image1", "faces/face1.gif", 840, 5160, 930, 1185).hidden().tab(2).group("faces").click([this] { onFacePicked(0); }),
-        label(nameCaption, "Label2", tr("名前"), 240, 1440, 735, 375).font(18, true).foreColor(look::kInk).transparentBack().shrinkToFit(),
-        label(faceCaption, "Label5", tr("顔"), 2160, 3480, 375, 375).font(18, true).foreColor(look::kInk).transparentBack().shrinkToFit(),
+        label(nameCaption, "Label2", tr("名前"), 240, 1440, byEdition(735, 1050), 375).font(18, true).foreColor(look::kInk).transparentBack().shrinkToFit(),
+        label(faceCaption, "Label5", tr("顔"), 2160, 3480, byEdition(375, 900), 375).font(18, true).foreColor(look::kInk).transparentBack().shrinkToFit(),
         // The page: a ruled border, a rule under the heading, a slot for the face, the options on chips.
         line("HeadingRule", 1560, 780, 4335, 780, 2, look::kFrame),
         panel("FaceSlot", look::Panel::Slot, 1740, 3060, 1215, 1335),

@@ -3,6 +3,7 @@
 
 #include "enlistment/equipment_request.h"
 
+#include "runtime/language.h"
 #include "runtime/twips.h"
 
 namespace game {
@@ -32,8 +33,8 @@ Layout EquipmentRequest::layout()
             .tab(2).group("clothes").click([this] { onClothesPicked(clothes[1]); }),
         label(clothes[0], "Label4", tr("迷彩服"), 1080, 3960, 1095, 375).hidden().font(18).transparentBack().shrinkToFit()
             .tab(1).group("clothes").click([this] { onClothesPicked(clothes[0]); }),
-        label(gunCaption, "Label3", tr("銃"), 360, 2640, 375, 375).font(18, true).foreColor(look::kInk).transparentBack().shrinkToFit(),
-        label(clothesCaption, "Label2", tr("服"), 360, 1800, 375, 375).font(18, true).foreColor(look::kInk).transparentBack().shrinkToFit(),
+        label(gunCaption, "Label3", tr("銃"), 360, 2640, byEdition(375, 780), 375).font(18, true).foreColor(look::kInk).transparentBack().shrinkToFit(),
+        label(clothesCaption, "Label2", tr("服"), 360, 1800, byEdition(375, 780), 375).font(18, true).foreColor(look::kInk).transparentBack().shrinkToFit(),
         // The fields reach to their buttons (210 twips wider than designed), and the longest gun still
         // sets a little smaller in the substituted gothic.
         label(clothesField, "Label6", {}, 1200, 1800, 2985, 375).font(18).ruledField().shrinkToFit(),

@@ -215,7 +215,7 @@
     <name>BalloonRange</name>
     <message>
         <source>&#x3000;&#x3000;&#x3000; &#x3000;操作&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;移動&#x3000;&#x3000;マウス&#x3000;&#x3000;発射&#x3000;&#x3000;左クリック</source>
-        <translation>&#x3000;&#x3000;&#x3000; &#x3000;Controls&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;Aim&#x3000;&#x3000;Mouse&#x3000;&#x3000;Shoot&#x3000;&#x3000;Left click</translation>
+        <translation>&#x3000;&#x3000;&#x3000; &#x3000;Controls&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;Aim&#x3000;&#x3000;Mouse&#x3000;&#x3000;Fire&#x3000;&#x3000;Click</translation>
     </message>
     <message>
         <source>スタート</source>
@@ -352,7 +352,7 @@
     </message>
     <message>
         <source>黒服</source>
-        <translation>Black suit</translation>
+        <translation>Suit</translation>
     </message>
     <message>
         <source>迷彩服</source>
@@ -1783,7 +1783,7 @@
     <name>StaffRoll</name>
     <message>
         <source>終わり</source>
-        <translation>The End</translation>
+        <translation>End</translation>
     </message>
 </context>
 <context>

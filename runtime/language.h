@@ -29,4 +29,7 @@ std::optional<Language> languageFromCode(const QString& code);
 void useLanguage(Language language);
 Language currentLanguage();
 
+// A size of a layout row that the English edition sets otherwise: the room a short caption's word needs.
+inline int byEdition(int japanese, int english) { return currentLanguage() == Language::English ? english : japanese; }
+
 } // namespace rt

@@ -3,6 +3,8 @@
 
 #include "stages/gunfight.h"
 
+#include "runtime/language.h"
+
 #include "audio/audio.h"
 #include "game/cast.h"
 
@@ -94,7 +96,7 @@ Layout Gunfight::layout()
         button(startButton, "Command1", tr("スタート"), 2400, 2160, 2775, 1215).hidden().font(36, true).click([this] { onStartClicked(); }),
         timer(bulletTimer, "Timer2", 150, true).tick([this] { onBulletTick(); }),
         timer(routeTimer, "Timer1", 100, false).tick([this] { onRouteTick(); }),
-        label(speakerName, "Label11", QString(cast::coach), 1320, 1200, 855, 375).font(18, true).transparentBack().shrinkToFit(),
+        label(speakerName, "Label11", QString(cast::coach), 1320, 1200, byEdition(855, 2400), 375).font(18, true).transparentBack().shrinkToFit(),
         image(coachPortrait, "Image10", "portraits/coach.gif", 240, 1200, 885, 1125),
         image(majorPortrait, "Image12", "portraits/major.gif", 240, 1200, 855, 1095).hidden().stretched(),
         image(soldierPortrait, "Image11", "portraits/soldier.gif", 240, 1200, 855, 1095).hidden().stretched(),

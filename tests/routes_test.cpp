@@ -37,6 +37,15 @@ QString widestName(rt::Language edition)
     return edition == rt::Language::Japanese ? QStringLiteral("長谷川健太郎子") : QStringLiteral("WWWWWWW");
 }
 
+} // namespace
+
+namespace rt {
+// The edition by name in test names and failure messages.
+inline void PrintTo(Language l, std::ostream* os) { *os << languageCode(l).toStdString(); }
+} // namespace rt
+
+namespace {
+
 // The edition a route is played in, chosen before its first screen loads; the tests' own after it.
 struct Edition {
     explicit Edition(rt::Language language) { rt::useLanguage(language); }

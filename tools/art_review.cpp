@@ -130,7 +130,9 @@ void run(Shots& s)
     s.save(QStringLiteral("start"));
     p.startGame();
     prompt(s);
-    d.platform().answers.push_back(QStringLiteral("長谷川健太郎丸"));
+    // A name as wide as seven characters of the edition's script can be.
+    d.platform().answers.push_back(rt::currentLanguage() == rt::Language::English ? QStringLiteral("Maxwell")
+                                                                                  : QStringLiteral("長谷川健太郎丸"));
     p.click(QStringLiteral("Command1"));
     p.click(QStringLiteral("Command3"));
     s.save(QStringLiteral("Form3-faces"));

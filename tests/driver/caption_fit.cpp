@@ -6,7 +6,9 @@
 #include "runtime/controls.h"
 #include "runtime/twips.h"
 
+#include <QFontMetricsF>
 #include <QHash>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -27,6 +29,8 @@ QString cut(const rt::Label& label)
         return QStringLiteral("%1 lines of %2 px in %3").arg(drawn.lines.size()).arg(drawn.lineHeight).arg(height);
     return {};
 }
+
+constexpr int kButtonMargin = 3; // pixels the button's frame takes on either side
 
 bool isJapanese(QChar c)
 {
@@ -64,6 +68,18 @@ QStringList captionsCut(rt::Screen& screen)
     static QHash<QString, QString> seen;
     QStringList out;
     for (const auto& c : screen.controls()) {
+        // A button's caption is drawn on one line, centred, clipped by the button's face.
+        if (const auto* button = dynamic_cast<const rt::Button*>(c.get());
+            button && button->visible() && button->widget()) {
+            const QWidget* w = button->widget();
+            const qreal wide = QFontMetricsF(w->font()).horizontalAdvance(button->caption());
+            if (wide > w->width() - 2 * kButtonMargin)
+                out << QStringLiteral("%1 `%2`: %3 px wide in a button of %4")
+                           .arg(shownName(*c), button->caption())
+                           .arg(wide)
+                           .arg(w->width());
+            continue;
+        }
         const auto* label = dynamic_cast<const rt::Label*>(c.get());
         if (!label || !label->visible() || label->caption().isEmpty())
             continue;
