@@ -18,7 +18,7 @@
 
 namespace rt {
 
-Game::Game(Options options) : options_(std::move(options))
+Game::Game(Options options) : options_(std::move(options)), languageChosen_(options_.settings.language)
 {
     if (!options_.platform)
         desktop_ = std::make_unique<DesktopPlatform>();
@@ -64,11 +64,13 @@ void Game::applySettings()
 
 void Game::changeSettings(const std::function<void(Settings&)>& change)
 {
-    const std::optional<Language> language = options_.settings.language;
     change(options_.settings);
-    // A language chosen here is spoken from the next screen on (each builds its texts as it loads).
-    if (options_.settings.language != language)
-        useLanguage(options_.settings.language.value_or(systemLanguage()));
+    // A language chosen here is spoken from the next screen on (each builds its texts as it loads). The
+    // settings panel changes the settings in place before it calls here: compare with the last choice.
+    if (options_.settings.language != languageChosen_) {
+        languageChosen_ = options_.settings.language;
+        useLanguage(languageChosen_.value_or(systemLanguage()));
+    }
     applySettings();
     if (options_.onSettingsChanged)
         options_.onSettingsChanged(options_.settings);

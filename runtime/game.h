@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform.h"
+#include "language.h"
 #include "settings.h"
 
 #include <QCoreApplication>
@@ -14,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <typeindex>
 #include <vector>
 
@@ -111,6 +113,7 @@ private:
     std::map<std::type_index, Screen*> byType_;
     std::unique_ptr<GameWindow> window_;
     QPointer<Overlay> pausePanel_, settingsPanel_;
+    std::optional<Language> languageChosen_; // the settings' language, as last applied (or as the run began)
 };
 
 } // namespace rt

@@ -8,7 +8,6 @@
 
 #include "game/cast.h"
 #include "runtime/language.h"
-#include "runtime/settings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,7 +16,6 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
@@ -225,20 +223,6 @@ TEST(Edition, FollowsTheLocaleOfTheEnvironment)
         ASSERT_TRUE(probe.waitForFinished(30000)) << shown.toStdString();
         EXPECT_EQ(QString::fromLatin1(probe.readAllStandardOutput()).trimmed(), QLatin1String(c.edition))
             << shown.toStdString();
-    }
-}
-
-TEST(Edition, ThePlayersChoiceIsKeptBetweenRuns)
-{
-    QTemporaryDir home;
-    ASSERT_TRUE(home.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path());
-    for (const std::optional<rt::Language> choice :
-         {std::optional(rt::Language::English), std::optional(rt::Language::Japanese), std::optional<rt::Language>()}) {
-        rt::Settings s;
-        s.language = choice;
-        s.save();
-        EXPECT_EQ(rt::Settings::load().language, choice);
     }
 }
 

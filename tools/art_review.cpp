@@ -113,7 +113,8 @@ void prompt(Shots& s)
         QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
     });
     rt::DesktopPlatform desktop;
-    desktop.prompt(nullptr, QStringLiteral("名前を入力してください"), QStringLiteral("名前入力"), 7);
+    desktop.prompt(nullptr, QCoreApplication::translate("EnlistmentApplication", "名前を入力してください"),
+                   QCoreApplication::translate("EnlistmentApplication", "名前入力"), 7);
 }
 
 void run(Shots& s)
@@ -130,7 +131,7 @@ void run(Shots& s)
     s.save(QStringLiteral("start"));
     p.startGame();
     prompt(s);
-    // A name as wide as seven characters of the edition's script can be.
+    // A name of seven characters in the edition's script.
     d.platform().answers.push_back(rt::currentLanguage() == rt::Language::English ? QStringLiteral("Maxwell")
                                                                                   : QStringLiteral("長谷川健太郎丸"));
     p.click(QStringLiteral("Command1"));
@@ -241,6 +242,13 @@ void run(Shots& s)
         p.wait(5000);
         s.save(QStringLiteral("endroll-%1").arg(slide));
     }
+
+    // The panels over an action stage: the pause, then the settings opened from it.
+    p.arriveAt(QStringLiteral("game3"));
+    d.key(Qt::Key_Escape);
+    s.save(QStringLiteral("game3-paused"));
+    d.game().openSettings(); // as the panel's button does
+    s.save(QStringLiteral("game3-settings"));
 }
 
 } // namespace
