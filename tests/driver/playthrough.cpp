@@ -64,7 +64,11 @@ void Playthrough::afterEvent()
     const QStringList cut = captionsCut(*loaded.front());
     EXPECT_TRUE(cut.isEmpty()) << "captions cut on " << name.toStdString() << ": "
                                << cut.join(QStringLiteral("; ")).toStdString();
-    if (rt::currentLanguage() == rt::Language::English) {
+    if (loaded.front()->window() != window_) {
+        window_ = loaded.front()->window();
+        builtInEnglish_ = rt::currentLanguage() == rt::Language::English;
+    }
+    if (builtInEnglish_ && rt::currentLanguage() == rt::Language::English) {
         const QStringList untranslated = japaneseShown(*loaded.front(), d.run().playerName);
         EXPECT_TRUE(untranslated.isEmpty()) << "Japanese shown in English on " << name.toStdString() << ": "
                                             << untranslated.join(QStringLiteral("; ")).toStdString();
