@@ -7,6 +7,7 @@
 #include "driver.h"
 
 #include "game/cast.h"
+#include "runtime/controls.h"
 #include "runtime/language.h"
 
 #include <QCoreApplication>
@@ -162,6 +163,37 @@ TEST(EnglishTexts, AScenePlayedAgainAfterTheLanguageChangesSpeaksTheNewOne)
     d.click(QStringLiteral("Command1"));
     EXPECT_EQ(d.caption(QStringLiteral("Label1")), QStringLiteral("Examiner A"));
     EXPECT_EQ(d.caption(QStringLiteral("Label2")), QStringLiteral("Now, each of you will sit"));
+    rt::useLanguage(rt::Language::Japanese);
+}
+
+// The pictures with text in them: each screen shows the English counterpart in the English edition, the
+// picture as drawn for the Japanese one in that edition.
+TEST(EnglishPictures, ScreensShowTheDrawingWithEnglishTextInTheEnglishEdition)
+{
+    struct Case {
+        const char *screen, *image, *japanese, *english;
+    };
+    const Case cases[] = {
+        {"talk", "Image9", "scenes/school.jpg", "scenes/school.en.jpg"},
+        {"game", "Image1", "range/range.jpg", "range/range.en.jpg"},
+        {"game", "Image3", "range/beam.jpg", "range/beam.en.jpg"},
+        {"game", "Image2", "range/sky.jpg", "range/sky.jpg"}, // no text in the sky
+        {"endroll", "Image1", "staffroll/slide1.jpg", "staffroll/slide1.en.jpg"},
+        {"endroll", "Image5", "staffroll/slide5.jpg", "staffroll/slide5.en.jpg"},
+    };
+    for (const rt::Language edition : {rt::Language::Japanese, rt::Language::English}) {
+        rt::useLanguage(edition);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.screen) + " " + c.image);
+            test::Driver d{1, false};
+            d.jumpTo(QString::fromLatin1(c.screen));
+            const rt::Picture shown = d.image(QString::fromLatin1(c.image))->picture();
+            EXPECT_EQ(shown.name, QString::fromLatin1(edition == rt::Language::English ? c.english : c.japanese));
+            if (d.visible(QString::fromLatin1(c.image))) {
+                EXPECT_FALSE(shown.isNull());
+            }
+        }
+    }
     rt::useLanguage(rt::Language::Japanese);
 }
 
