@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>彼を正規傭兵に推薦します。</source>
-        <translation>I recommend him for full mercenary.</translation>
+        <translation>I recommend him for full mercenary status.</translation>
     </message>
     <message>
         <source>えっ？</source>
@@ -112,7 +112,7 @@
     </message>
     <message>
         <source>↑ドアをノックする音</source>
-        <translation>^ Someone at the door</translation>
+        <translation>↑ A knock at the door</translation>
     </message>
     <message>
         <source>の部屋だろ！？</source>
@@ -739,7 +739,7 @@
     </message>
     <message>
         <source>敵が降伏しました</source>
-        <translation>The enemy surrenders</translation>
+        <translation>They surrender!</translation>
     </message>
     <message>
         <source>情報</source>
@@ -967,7 +967,7 @@
     </message>
     <message>
         <source>↑ドアをノックする音</source>
-        <translation>^ Someone at the door</translation>
+        <translation>↑ A knock at the door</translation>
     </message>
     <message>
         <source>どうぞ。</source>
@@ -1381,7 +1381,7 @@
     </message>
     <message>
         <source>※銃を撃った音</source>
-        <translation>* That was a gunshot.</translation>
+        <translation>* The sound of a gunshot</translation>
     </message>
     <message>
         <source>うわっ！</source>
@@ -1697,7 +1697,7 @@
     </message>
     <message>
         <source>トイレに行きたい奴は、</source>
-        <translation>Anyone needs the toilet,</translation>
+        <translation>Anyone who needs the toilet,</translation>
     </message>
     <message>
         <source>今のうちに行っておけ。</source>
@@ -1705,15 +1705,15 @@
     </message>
     <message>
         <source>それから、おやつは</source>
-        <translation>And no snacks.</translation>
+        <translation>And don&apos;t bring</translation>
     </message>
     <message>
         <source>持っていくなよ。</source>
-        <translation>This isn&apos;t a school trip.</translation>
+        <translation>any snacks.</translation>
     </message>
     <message>
         <source>（小学生じゃないんだから・・・）</source>
-        <translation>(Like I&apos;m a kid on an outing...)</translation>
+        <translation>(What am I, in primary school...?)</translation>
     </message>
 </context>
 <context>
