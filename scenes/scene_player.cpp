@@ -305,7 +305,10 @@ int Scene::autoAdvanceMs(const Line& line, Settings::Pace pace)
     };
     static constexpr Timing kTimings[] = {{1600, 130}, {1100, 90}, {700, 55}}; // slow, normal, fast
     const Timing t = kTimings[int(pace)];
-    return t.base + t.perCharacter * int(line.first.size() + line.second.size());
+    // A line of English is read about two letters in the time of one Japanese character.
+    const int characters = int(line.first.size() + line.second.size());
+    const int read = rt::currentLanguage() == rt::Language::English ? (characters + 1) / 2 : characters;
+    return t.base + t.perCharacter * read;
 }
 
 void Scene::scheduleAuto()

@@ -309,6 +309,22 @@ TEST(Reading, AutoAdvanceHoldsEachLineForItsLengthAndWaitsAtTheLast)
     EXPECT_EQ(d.currentName(), "game");
 }
 
+// Auto-advance gives a line of the English edition the time of a Japanese line of half its letters.
+TEST(Reading, AnEnglishLineStaysAsLongAsAJapaneseLineOfHalfItsLetters)
+{
+    using Line = scene::Scene::Line;
+    const Line japanese{QString(), QStringLiteral("試験のルールは簡単だ。"), QString()};           // 11 characters
+    const Line english{QString(), QStringLiteral("The rules are simple."), QStringLiteral("Go.")}; // 24 letters
+    for (const auto pace : {rt::Settings::Pace::Slow, rt::Settings::Pace::Normal, rt::Settings::Pace::Fast}) {
+        const int inJapanese = scene::Scene::autoAdvanceMs(japanese, pace);
+        rt::useLanguage(rt::Language::English);
+        const int inEnglish = scene::Scene::autoAdvanceMs(english, pace);
+        rt::useLanguage(rt::Language::Japanese);
+        EXPECT_EQ(inEnglish, scene::Scene::autoAdvanceMs(Line{QString(), QString(12, QChar(u'あ')), QString()}, pace));
+        EXPECT_LT(inJapanese, inEnglish);
+    }
+}
+
 TEST(Reading, TheBacklogHoldsTheLinesSoFarWithTheirSpeakersAndClosesAsTheyAsk)
 {
     test::Driver d{1, false};
