@@ -1629,7 +1629,7 @@
     </message>
     <message>
         <source>国内にテロリストの本拠地を見つけ、</source>
-        <translation>They found a terrorist base at home</translation>
+        <translation>They found a terrorist base on their soil</translation>
     </message>
     <message>
         <source>軍で叩き出そうとしたらしいが、</source>
@@ -1665,7 +1665,7 @@
     </message>
     <message>
         <source>俺たちはザコを蹴散らす方だ。</source>
-        <translation>We&apos;re on small fry.</translation>
+        <translation>We&apos;re on small-fry duty.</translation>
     </message>
     <message>
         <source>共和国軍から撤退命令が出たら、</source>
