@@ -362,8 +362,8 @@ TEST_P(Route, ALostDuelEndsInAGameOverWithoutContinue)
 // the briefing before it with the checkpoint one back, which the stage's arrival raises again; the tallies
 // untouched.
 INSTANTIATE_TEST_SUITE_P(Editions, Route, ::testing::Values(rt::Language::Japanese, rt::Language::English),
-                         [](const ::testing::TestParamInfo<rt::Language>& info) {
-                             return info.param == rt::Language::Japanese ? "Japanese" : "English";
+                         [](const ::testing::TestParamInfo<rt::Language>& edition) {
+                             return edition.param == rt::Language::Japanese ? "Japanese" : "English";
                          });
 
 TEST(RunRules, ContinueStepsBackToTheBriefingBeforeTheLostStage)
