@@ -99,7 +99,13 @@ CommandLine readCommandLine(int argc, char** argv)
     session.setFlags(QCommandLineOption::HiddenFromHelp);
     const QCommandLineOption mute(QStringLiteral("mute"),
                                   QStringLiteral("Plays without sound (M mutes and unmutes while playing)."));
-    parser.addOptions({help, version, platform, display, mute, session});
+    const QCommandLineOption lang(QStringLiteral("lang"),
+                                  QStringLiteral("Plays in Japanese (ja) or English (en), whatever the locale and the "
+                                                 "settings say. Without it, the settings' choice, else the locale's "
+                                                 "(LANGUAGE, LC_ALL, LC_MESSAGES, LANG): Japanese for ja, English for "
+                                                 "any other language."),
+                                  QStringLiteral("ja|en"));
+    parser.addOptions({help, version, platform, display, mute, lang, session});
 
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
@@ -127,6 +133,14 @@ CommandLine readCommandLine(int argc, char** argv)
         if (const auto unknown = unknownPlatform(parser.value(platform))) {
             line.exitStatus = fail(QStringLiteral("No window-system plugin '%1' (there are: %2).")
                                        .arg(*unknown, platformPlugins().join(QStringLiteral(", "))));
+            return line;
+        }
+    }
+
+    if (parser.isSet(lang)) {
+        line.language = rt::languageFromCode(parser.value(lang));
+        if (!line.language) {
+            line.exitStatus = fail(QStringLiteral("No language '%1' (there are: ja, en).").arg(parser.value(lang)));
             return line;
         }
     }

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "runtime/language.h"
+
 #include <QByteArrayList>
 #include <optional>
 
@@ -19,6 +21,8 @@ struct CommandLine {
     QByteArrayList qtArguments;
     // --mute: no sound this run, whatever the player last chose.
     bool mute = false;
+    // --lang ja|en: the edition this run, whatever the locale and the settings say.
+    std::optional<rt::Language> language;
 };
 
 // Reads argv; prints the help, the version or the error where it asks for one.

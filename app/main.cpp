@@ -8,6 +8,7 @@
 #include "audio/audio.h"
 #include "audio/sound_keys.h"
 #include "runtime/app.h"
+#include "runtime/language.h"
 #include "runtime/settings.h"
 
 #include <QApplication>
@@ -39,8 +40,10 @@ int main(int argc, char** argv)
     audio::Audio sound({.muted = line.mute});
     audio::setCurrent(&sound);
     const audio::SoundKeys soundKeys(sound);
+    const rt::Settings settings = rt::Settings::load();
+    rt::useLanguage(line.language.value_or(settings.language.value_or(rt::systemLanguage())));
     game::TaskStopper game({.onEnded = [] { QCoreApplication::exit(0); },
-                            .settings = rt::Settings::load(),
+                            .settings = settings,
                             .onSettingsChanged = [](const rt::Settings& chosen) { chosen.save(); }});
     game.start();
     app::startedUp();

@@ -13,6 +13,9 @@
 #                           its 2x copy is cut from the source's 2x copy at twice the offsets.
 # A drawing may draw another drawing of its folder with <use xlink:href="other.svg#id"/>: librsvg draws it
 # as vectors at either size (an <image> of an SVG would be drawn at 1x and blown up).
+# A picture with text in it has its English edition's counterpart beside it, <name>.en.<ext> from the drawing
+# <name>.en.svg (the same drawing, its text in English), listed in the manifest as any other picture; the
+# game shows it in place of <name>.<ext> while it speaks English.
 # Manifest columns: path, format (GIF/JPEG), width, height, transparent (yes/no/checker), screens, role.
 #   yes      one transparent colour, alpha thresholded at 50%, no dithering, at most 63 colours + transparent
 #   checker  as yes, with every other pixel (a one-pixel checker) made transparent: see-through panels

@@ -20,9 +20,9 @@ Screen::Form GameOver::form() const { return {bgr(0xFFFFFF), 3570, 2940, 9585, 6
 Layout GameOver::layout()
 {
     return {
-        button(quitBesideContinue, "Command3", "終了", 5280, 3360, 2775, 1215).hidden().font(27.75, true).click([this] { endGame(); }),
+        button(quitBesideContinue, "Command3", tr("終了"), 5280, 3360, 2775, 1215).hidden().font(27.75, true).click([this] { endGame(); }),
         button(continueButton, "Command2", "Continue", 1560, 3360, 2775, 1215).hidden().font(27.75, true).click([this] { onContinueClicked(); }),
-        button(quitButton, "Command1", "終了", 3480, 3360, 2775, 1215).hidden().font(27.75, true).click([this] { endGame(); }),
+        button(quitButton, "Command1", tr("終了"), 3480, 3360, 2775, 1215).hidden().font(27.75, true).click([this] { endGame(); }),
         timer(fallTimer, "Timer1", 70, true).tick([this] { onFallTick(); }),
         // Wide enough for "GAME OVER" on one line in the substituted gothic, which sets it wider than a
         // Western face would.

@@ -9,6 +9,8 @@ namespace game {
 
 // Game over: a red sheet slides down, then "GAME OVER" and, after a lost mission stage, Continue.
 class GameOver : public GameScreen {
+    Q_DECLARE_TR_FUNCTIONS(GameOver)
+
 public:
     GameOver(rt::Game& g, Run& run) : GameScreen(g, run, ScreenId::GameOver) {}
     Form form() const override;

@@ -15,7 +15,7 @@ Screen::Form StaffRoll::form() const { return {QColor(0xf0, 0xf0, 0xf0), 3165, 2
 Layout StaffRoll::layout()
 {
     return {
-        button(endButton, "Command1", "終わり", 3600, 5880, 2175, 975).font(36).hidden().click([this] { endGame(); }),
+        button(endButton, "Command1", tr("終わり"), 3600, 5880, 2175, 975).font(36).hidden().click([this] { endGame(); }),
         timer(slideTimer, "Timer1", 5000, true).tick([this] { onSlideTick(); }),
         image(slides[0], "Image1", "staffroll/slide1.jpg", 0, 0, 9600, 7200),
         image(slides[3], "Image4", "staffroll/slide4.jpg", 0, 0, 9600, 7200).hidden(),

@@ -13,6 +13,8 @@ namespace game {
 // The staff roll: four credit slides five seconds apart, then the certificate with the button that ends
 // the game.
 class StaffRoll : public GameScreen {
+    Q_DECLARE_TR_FUNCTIONS(StaffRoll)
+
 public:
     StaffRoll(rt::Game& g, Run& run) : GameScreen(g, run, ScreenId::StaffRoll) {}
     Form form() const override;

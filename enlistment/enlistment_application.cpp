@@ -3,6 +3,7 @@
 
 #include "enlistment/enlistment_application.h"
 
+#include "runtime/language.h"
 #include "runtime/twips.h"
 
 namespace game {
@@ -17,19 +18,19 @@ Layout EnlistmentApplication::layout()
     // The keyboard goes down the form: the name row, the face row and its faces (the arrow keys move
     // among them), then 完了.
     return {
-        button(doneButton, "Command4", "完了", 4920, 4680, 735, 375).tab(5).click([this] { show(ScreenId::ExamBriefing); }),
-        button(faceButton, "Command3", "記入", 4080, 3600, 735, 375).tab(1).click([this] { onFaceButtonClicked(); }),
-        button(nameButton, "Command1", "記入", 4200, 1440, 735, 375).tab(0).click([this] { onNameClicked(); }),
+        button(doneButton, "Command4", tr("完了"), 4920, 4680, 735, 375).tab(5).click([this] { show(ScreenId::ExamBriefing); }),
+        button(faceButton, "Command3", tr("記入"), 4080, 3600, 735, 375).tab(1).click([this] { onFaceButtonClicked(); }),
+        button(nameButton, "Command1", tr("記入"), 4200, 1440, 735, 375).tab(0).click([this] { onNameClicked(); }),
         image(chosenFace, "face", {}, 1800, 3120, 1095, 1215),
         label(nameField, "Label6", {}, 1320, 1440, 2655, 375).font(18).ruledField().shrinkToFit(),
         // As wide as the substituted gothic sets the hint: 15 twips less and its last character wraps out of sight.
-        label(faceHint, "Label4", "顔を選んでください", 1200, 4680, 2550, 375).hidden().font(15.75).foreColor(look::kAccent).transparentBack(),
-        label(heading, "Label1", "入隊申込書", 1560, 240, 2775, 495).font(26.25, true).foreColor(look::kInk).transparentBack().align(Align::Center),
+        label(faceHint, "Label4", tr("顔を選んでください"), 1200, 4680, 2550, 375).hidden().font(15.75).foreColor(look::kAccent).transparentBack().shrinkToFit(),
+        label(heading, "Label1", tr("入隊申込書"), 1560, 240, 2775, 495).font(26.25, true).foreColor(look::kInk).transparentBack().shrinkToFit().align(Align::Center),
         image(faces[2], "Image3", "faces/face3.gif", 3480, 5160, 1080, 1170).hidden().tab(4).group("faces").click([this] { onFacePicked(2); }),
         image(faces[1], "Image2", "faces/face2.gif", 2160, 5160, 960, 1155).hidden().tab(3).group("faces").click([this] { onFacePicked(1); }),
         image(faces[0], "Image1", "faces/face1.gif", 840, 5160, 930, 1185).hidden().tab(2).group("faces").click([this] { onFacePicked(0); }),
-        label(nameCaption, "Label2", "名前", 240, 1440, 735, 375).font(18, true).foreColor(look::kInk).transparentBack(),
-        label(faceCaption, "Label5", "顔", 2160, 3480, 375, 375).font(18, true).foreColor(look::kInk).transparentBack(),
+        label(nameCaption, "Label2", tr("名前"), 240, 1440, byEdition(735, 1050), 375).font(18, true).foreColor(look::kInk).transparentBack().shrinkToFit(),
+        label(faceCaption, "Label5", tr("顔"), 2160, 3480, byEdition(375, 900), 375).font(18, true).foreColor(look::kInk).transparentBack().shrinkToFit(),
         // The page: a ruled border, a rule under the heading, a slot for the face, the options on chips.
         line("HeadingRule", 1560, 780, 4335, 780, 2, look::kFrame),
         panel("FaceSlot", look::Panel::Slot, 1740, 3060, 1215, 1335),
@@ -47,8 +48,7 @@ Layout EnlistmentApplication::layout()
 
 void EnlistmentApplication::onNameClicked()
 {
-    run().playerName =
-        plainName(prompt(QStringLiteral("名前を入力してください"), QStringLiteral("名前入力"), kMaxName));
+    run().playerName = plainName(prompt(tr("名前を入力してください"), tr("名前入力"), kMaxName));
     nameField->setCaption(run().playerName);
     clearClipboard();
     setClipboardText(nameField->caption());

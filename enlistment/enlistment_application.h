@@ -11,6 +11,8 @@ namespace game {
 
 // The enlistment application: the player's name through the name prompt, and one of three faces.
 class EnlistmentApplication : public GameScreen {
+    Q_DECLARE_TR_FUNCTIONS(EnlistmentApplication)
+
 public:
     EnlistmentApplication(rt::Game& g, Run& run) : GameScreen(g, run, ScreenId::EnlistmentApplication) {}
     Form form() const override;

@@ -3,6 +3,7 @@
 
 #include "enlistment/equipment_request.h"
 
+#include "runtime/language.h"
 #include "runtime/twips.h"
 
 namespace game {
@@ -17,28 +18,28 @@ Layout EquipmentRequest::layout()
     // The keyboard goes down the form as it reads: each row's button, then the list it opens (the arrow
     // keys move within a list), then 完了.
     return {
-        button(doneButton, "Command3", "完了", 4200, 3480, 735, 375).tab(7).click([this] { show(ScreenId::FirstBriefing); }),
-        button(clothesButton, "Command1", "記入", 4200, 1800, 735, 375).tab(0).click([this] { onClothesClicked(); }),
-        button(gunButton, "Command2", "記入", 4200, 2640, 735, 375).tab(3).click([this] { onGunClicked(); }),
+        button(doneButton, "Command3", tr("完了"), 4200, 3480, 735, 375).tab(7).click([this] { show(ScreenId::FirstBriefing); }),
+        button(clothesButton, "Command1", tr("記入"), 4200, 1800, 735, 375).tab(0).click([this] { onClothesClicked(); }),
+        button(gunButton, "Command2", tr("記入"), 4200, 2640, 735, 375).tab(3).click([this] { onGunClicked(); }),
         // プラスチックBB弾銃 and AT-51 are as wide as the substituted gothic sets them; narrower, and their last
         // character wraps out of sight.
-        label(guns[2], "Label10", "プラスチックBB弾銃", 1200, 5760, 3030, 375).hidden().font(18).transparentBack()
+        label(guns[2], "Label10", tr("プラスチックBB弾銃"), 1200, 5760, 3030, 375).hidden().font(18).transparentBack().shrinkToFit()
             .tab(6).group("guns").click([this] { onGunPicked(guns[2]); }),
-        label(guns[1], "Label9", "高精度ショトガン", 2520, 5040, 2655, 375).hidden().font(18).transparentBack()
+        label(guns[1], "Label9", tr("高精度ショトガン"), 2520, 5040, 2655, 375).hidden().font(18).transparentBack().shrinkToFit()
             .tab(5).group("guns").click([this] { onGunPicked(guns[1]); }),
         label(guns[0], "Label8", "AT-51", 960, 5040, 1035, 375).hidden().font(18).transparentBack()
             .tab(4).group("guns").click([this] { onGunPicked(guns[0]); }),
-        label(clothes[1], "Label5", "黒服", 2520, 3960, 735, 375).hidden().font(18).transparentBack()
+        label(clothes[1], "Label5", tr("黒服"), 2520, 3960, 735, 375).hidden().font(18).transparentBack().shrinkToFit()
             .tab(2).group("clothes").click([this] { onClothesPicked(clothes[1]); }),
-        label(clothes[0], "Label4", "迷彩服", 1080, 3960, 1095, 375).hidden().font(18).transparentBack()
+        label(clothes[0], "Label4", tr("迷彩服"), 1080, 3960, 1095, 375).hidden().font(18).transparentBack().shrinkToFit()
             .tab(1).group("clothes").click([this] { onClothesPicked(clothes[0]); }),
-        label(gunCaption, "Label3", "銃", 360, 2640, 375, 375).font(18, true).foreColor(look::kInk).transparentBack(),
-        label(clothesCaption, "Label2", "服", 360, 1800, 375, 375).font(18, true).foreColor(look::kInk).transparentBack(),
+        label(gunCaption, "Label3", tr("銃"), 360, 2640, byEdition(375, 780), 375).font(18, true).foreColor(look::kInk).transparentBack().shrinkToFit(),
+        label(clothesCaption, "Label2", tr("服"), 360, 1800, byEdition(375, 780), 375).font(18, true).foreColor(look::kInk).transparentBack().shrinkToFit(),
         // The fields reach to their buttons (210 twips wider than designed), and the longest gun still
         // sets a little smaller in the substituted gothic.
         label(clothesField, "Label6", {}, 1200, 1800, 2985, 375).font(18).ruledField().shrinkToFit(),
         label(gunField, "Label7", {}, 1200, 2640, 2985, 375).font(18).ruledField().shrinkToFit(),
-        label(heading, "Label1", "希望装備申込書", 960, 720, 3975, 615).font(27.75, true).foreColor(look::kInk).transparentBack().shrinkToFit(),
+        label(heading, "Label1", tr("希望装備申込書"), 960, 720, 3975, 615).font(27.75, true).foreColor(look::kInk).transparentBack().shrinkToFit(),
         // The page: a ruled border, a rule under the heading, the options on chips.
         line("HeadingRule", 960, 1380, 4935, 1380, 2, look::kFrame),
         panel("GunChip3", look::Panel::Chip, 1140, 5700, 3150, 495).behind("Label10"),

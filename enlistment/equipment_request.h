@@ -11,6 +11,8 @@ namespace game {
 
 // The equipment request: one choice of clothes and one of gun, shown on this form only.
 class EquipmentRequest : public GameScreen {
+    Q_DECLARE_TR_FUNCTIONS(EquipmentRequest)
+
 public:
     EquipmentRequest(rt::Game& g, Run& run) : GameScreen(g, run, ScreenId::EquipmentRequest) {}
     Form form() const override;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/run.h"
+#include <QCoreApplication>
 #include "game/screen_table.h"
 #include "runtime/screen.h"
 

@@ -17,11 +17,11 @@ Layout Prologue::layout()
     const QColor white = bgr(0xFFFFFF);
     return {
         button(okButton, "Command1", "OK", 9120, 6120, 975, 855).font(20.25, true).click([this] { onOkClicked(); }),
-        label(lines[4], "Label5", "そしてこれからも・・・", 2760, 5280, 8655, 615).hidden().font(27.75, true).foreColor(white).transparentBack(),
-        label(lines[3], "Label4", "争いが絶えたことは一度もない。", 1920, 4320, 8655, 975).hidden().font(27.75, true).foreColor(white).transparentBack(),
-        label(lines[2], "Label3", "・・・いや、それよりも前から", 2880, 3240, 8655, 975).hidden().font(27.75, true).foreColor(white).transparentBack(),
-        label(lines[1], "Label2", "初めて道具を作った時・・・", 2760, 2160, 8655, 975).hidden().font(27.75, true).foreColor(white).transparentBack(),
-        label(lines[0], "Label1", "戦いは今に始まったことではない。", 1560, 1080, 7935, 975).font(27.75, true).foreColor(white).transparentBack(),
+        label(lines[4], "Label5", tr("そしてこれからも・・・"), 2760, 5280, 8655, 615).hidden().font(27.75, true).foreColor(white).transparentBack().shrinkToFit(),
+        label(lines[3], "Label4", tr("争いが絶えたことは一度もない。"), 1920, 4320, 8655, 975).hidden().font(27.75, true).foreColor(white).transparentBack().shrinkToFit(),
+        label(lines[2], "Label3", tr("・・・いや、それよりも前から"), 2880, 3240, 8655, 975).hidden().font(27.75, true).foreColor(white).transparentBack().shrinkToFit(),
+        label(lines[1], "Label2", tr("初めて道具を作った時・・・"), 2760, 2160, 8655, 975).hidden().font(27.75, true).foreColor(white).transparentBack().shrinkToFit(),
+        label(lines[0], "Label1", tr("戦いは今に始まったことではない。"), 1560, 1080, 7935, 975).font(27.75, true).foreColor(white).transparentBack().shrinkToFit(),
     };
 }
 // clang-format on

@@ -11,6 +11,8 @@ namespace game {
 
 // The prologue: five lines on black, revealed one per OK click.
 class Prologue : public GameScreen {
+    Q_DECLARE_TR_FUNCTIONS(Prologue)
+
 public:
     Prologue(rt::Game& g, Run& run) : GameScreen(g, run, ScreenId::Prologue) {}
     Form form() const override;

@@ -19,12 +19,12 @@ const QColor kStrikeRed(0xc6, 0x28, 0x28);
 Layout Title::layout()
 {
     return {
-        button(quitButton, "Command2", "やめる", 4800, 3600, 1935, 735).font(20.25, true).click([this] { endGame(); }),
-        button(startButton, "Command1", "開始", 2040, 3600, 1935, 735).font(20.25, true).click([this] { show(ScreenId::EnlistmentApplication); }),
+        button(quitButton, "Command2", tr("やめる"), 4800, 3600, 1935, 735).font(20.25, true).click([this] { endGame(); }),
+        button(startButton, "Command1", tr("開始"), 2040, 3600, 1935, 735).font(20.25, true).click([this] { show(ScreenId::EnlistmentApplication); }),
         line(strikeLine, "Line1", 3960, 1200, 5160, 1200, 2, kStrikeRed),
-        label(titleStopper, "Label3", "ストッパ", 5280, 960, 2775, 735).font(36).transparentBack(),
-        label(titleStruck, "Label2", "ノン", 3960, 960, 1335, 735).font(36).strike(kStrikeRed).transparentBack(),
-        label(titleTask, "Label1", "タスク・", 720, 960, 3135, 735).font(36).transparentBack(),
+        label(titleStopper, "Label3", tr("ストッパ"), 5280, 960, 2775, 735).font(36).transparentBack().shrinkToFit(),
+        label(titleStruck, "Label2", tr("ノン"), 3960, 960, 1335, 735).font(36).strike(kStrikeRed).transparentBack().shrinkToFit(),
+        label(titleTask, "Label1", tr("タスク・"), 720, 960, 3135, 735).font(36).transparentBack().shrinkToFit(),
         image(commandRoom, "Image1", "title/command_room.jpg", 0, 0, 8880, 6000).stretched(),
     };
 }

@@ -9,6 +9,8 @@ namespace game {
 
 // The title screen: start a new game or quit.
 class Title : public GameScreen {
+    Q_DECLARE_TR_FUNCTIONS(Title)
+
 public:
     Title(rt::Game& g, Run& run) : GameScreen(g, run, ScreenId::Title) {}
     Form form() const override;

@@ -173,11 +173,12 @@ Image::Image(ControlHost& host, const Ctl& row) : Control(host, row), stretch_(r
         click_ = row.onClickIndex;
     else if (row.onClick)
         click_ = [f = row.onClick](int) { f(); };
+    const QString name = inEdition(row.text);
     if (row.visible) {
-        picture_ = rt::picture(row.text, drawnScale(row.text));
+        picture_ = rt::picture(name, drawnScale(name));
     } else { // decoded once shown
-        picture_.name = row.text;
-        pending_ = !row.text.isEmpty();
+        picture_.name = name;
+        pending_ = !name.isEmpty();
     }
     // Without Stretch the image takes its picture's size, in logical pixels (as the 1x file's).
     const QSize size = pending_ ? pictureSize(picture_.name) : picture_.image.deviceIndependentSize().toSize();

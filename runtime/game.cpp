@@ -5,6 +5,7 @@
 
 #include "accessibility.h"
 #include "game_window.h"
+#include "language.h"
 #include "overlays.h"
 #include "settings_panel.h"
 #include "pictures.h"
@@ -18,7 +19,7 @@
 
 namespace rt {
 
-Game::Game(Options options) : options_(std::move(options))
+Game::Game(Options options) : options_(std::move(options)), languageChosen_(options_.settings.language)
 {
     if (!options_.platform)
         desktop_ = std::make_unique<DesktopPlatform>();
@@ -66,6 +67,12 @@ void Game::applySettings()
 void Game::changeSettings(const std::function<void(Settings&)>& change)
 {
     change(options_.settings);
+    // A language chosen here is spoken from the next screen on (each builds its texts as it loads). The
+    // settings panel changes the settings in place before it calls here: compare with the last choice.
+    if (options_.settings.language != languageChosen_) {
+        languageChosen_ = options_.settings.language;
+        useLanguage(languageChosen_.value_or(systemLanguage()));
+    }
     applySettings();
     if (options_.onSettingsChanged)
         options_.onSettingsChanged(options_.settings);
@@ -85,10 +92,10 @@ void Game::pause()
     if (!s || ended_ || paused() || settingsOpen() || !s->pausable())
         return;
     s->pause();
-    auto* panel = new Overlay(s->window(), QStringLiteral("一時停止"));
-    panel->addButton(QStringLiteral("再開"), [this] { resume(); });
-    panel->addButton(QStringLiteral("設定"), [this] { openSettings(); });
-    panel->addButton(QStringLiteral("終了"), [this] { end(); });
+    auto* panel = new Overlay(s->window(), tr("一時停止"));
+    panel->addButton(tr("再開"), [this] { resume(); });
+    panel->addButton(tr("設定"), [this] { openSettings(); });
+    panel->addButton(tr("終了"), [this] { end(); });
     panel->focusFirst();
     pausePanel_ = panel;
 }

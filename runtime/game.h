@@ -4,8 +4,10 @@
 #pragma once
 
 #include "platform.h"
+#include "language.h"
 #include "settings.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 #include <QSize>
@@ -13,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <typeindex>
 #include <vector>
 
@@ -28,6 +31,8 @@ class Screen;
 // Owns every screen for the whole run and carries out show, unload and the end of the game. It knows the
 // screens only as screens: which ones there are is up to whoever adds them.
 class Game {
+    Q_DECLARE_TR_FUNCTIONS(Game)
+
 public:
     struct Options {
         bool virtualTime = false;           // timers tick only when fired (tests)
@@ -108,6 +113,7 @@ private:
     std::map<std::type_index, Screen*> byType_;
     std::unique_ptr<GameWindow> window_;
     QPointer<Overlay> pausePanel_, settingsPanel_;
+    std::optional<Language> languageChosen_; // the settings' language, as last applied (or as the run began)
 };
 
 } // namespace rt

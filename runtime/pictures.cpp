@@ -3,6 +3,7 @@
 
 #include "pictures.h"
 
+#include "language.h"
 #include "twips.h"
 
 #include <QFile>
@@ -162,6 +163,15 @@ QHash<QString, Entry>::iterator letGo(QHash<QString, Entry>::iterator it)
 }
 
 } // namespace
+
+QString inEdition(const QString& name)
+{
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    if (currentLanguage() != Language::English || dot <= 0)
+        return name;
+    const QString english = name.left(dot) + QStringLiteral(".en") + name.mid(dot);
+    return QFile::exists(pathOf(english)) ? english : name;
+}
 
 Picture picture(const QString& name)
 {

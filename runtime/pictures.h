@@ -24,6 +24,10 @@ struct Picture {
 // The pictures are embedded as their files under assets/, each with a copy at twice its size (name@2x) that
 // is drawn instead on displays above 100 %. A picture is decoded once and shared while anything holds it.
 
+// The picture a layout names, in the edition spoken: a picture with text in it has its English counterpart
+// beside it ("staffroll/slide1.jpg", "staffroll/slide1.en.jpg"), drawn from the same drawing.
+QString inEdition(const QString& name);
+
 // The picture, e.g. "faces/face1.gif": decoded in advance if it was prepared, else now.
 Picture picture(const QString& name);
 // The copy of a picture closest in size to where it is drawn, `scale` times its own size in logical

@@ -111,7 +111,7 @@ QString DesktopPlatform::prompt(QWidget* parent, const QString& text, const QStr
     dialog.setTextValue(QString());
     look::dressPrompt(dialog);
     dialog.setOkButtonText(QStringLiteral("OK"));
-    dialog.setCancelButtonText(QStringLiteral("キャンセル"));
+    dialog.setCancelButtonText(QCoreApplication::translate("Platform", "キャンセル"));
     if (auto* edit = dialog.findChild<QLineEdit*>())
         edit->setValidator(new FieldLimit(maxLength, edit));
     if (dialog.exec() != QDialog::Accepted)

@@ -8,6 +8,7 @@
 #include "audio/audio.h"
 #include "game.h"
 #include "game_window.h"
+#include "pictures.h"
 #include "twips.h"
 
 #include <QApplication>
@@ -252,7 +253,7 @@ QStringList Screen::picturesOnShow()
     QStringList names;
     for (const Ctl& row : layout())
         if (row.kind == Ctl::Kind::Image && row.visible && !row.text.isEmpty())
-            names << row.text;
+            names << inEdition(row.text);
     return names;
 }
 

@@ -14,6 +14,7 @@ const QString kFullScreen = QStringLiteral("window/fullScreen");
 const QString kScale = QStringLiteral("window/scale");
 const QString kPauseWhenInactive = QStringLiteral("play/pauseWhenInactive");
 const QString kAutoAdvance = QStringLiteral("reading/autoAdvance");
+const QString kLanguage = QStringLiteral("reading/language");
 } // namespace
 
 Settings Settings::load()
@@ -29,6 +30,7 @@ Settings Settings::load()
     s.pauseWhenInactive = stored.value(kPauseWhenInactive, s.pauseWhenInactive).toBool();
     s.autoAdvance =
         Pace(std::clamp(stored.value(kAutoAdvance, int(s.autoAdvance)).toInt(), int(Pace::Slow), int(Pace::Fast)));
+    s.language = languageFromCode(stored.value(kLanguage).toString());
     return s;
 }
 
@@ -39,6 +41,10 @@ void Settings::save() const
     stored.setValue(kScale, scale);
     stored.setValue(kPauseWhenInactive, pauseWhenInactive);
     stored.setValue(kAutoAdvance, int(autoAdvance));
+    if (language)
+        stored.setValue(kLanguage, languageCode(*language));
+    else
+        stored.remove(kLanguage);
 }
 
 } // namespace rt

@@ -3,6 +3,10 @@
 
 #pragma once
 
+#include "language.h"
+
+#include <optional>
+
 namespace rt {
 
 // How the player likes to play, kept between runs with QSettings in the platform's usual place (the sound's
@@ -15,6 +19,7 @@ struct Settings {
     int scale = 1;                  // the window at 1, 2 or 3 times its size when not full screen
     bool pauseWhenInactive = false; // a stage pauses when its window loses the focus
     Pace autoAdvance = Pace::Normal;
+    std::optional<Language> language; // the edition the player chose; none: the one the locale asks for
 
     static constexpr int kLargestScale = 3;
 

@@ -66,7 +66,7 @@ std::vector<QRadioButton*> choices(const QStringList& names, int current, std::f
 
 SettingsPanel::SettingsPanel(QWidget* screenWindow, Settings& settings, std::function<void()> changed,
                              std::function<void()> close)
-    : Overlay(screenWindow, QStringLiteral("設定")), settings_(settings), changed_(std::move(changed))
+    : Overlay(screenWindow, tr("設定")), settings_(settings), changed_(std::move(changed))
 {
     audio::Audio& sound = audio::current();
     auto* volume = new QSlider(Qt::Horizontal);
@@ -75,21 +75,21 @@ SettingsPanel::SettingsPanel(QWidget* screenWindow, Settings& settings, std::fun
     volume->setPageStep(10);
     volume->setValue(sound.volume());
     volume->setFixedWidth(120);
-    volume->setAccessibleName(QStringLiteral("音量"));
+    volume->setAccessibleName(tr("音量"));
     auto* shown = lightText(new QLabel(QString::number(sound.volume())));
     shown->setFixedWidth(28);
     QObject::connect(volume, &QSlider::valueChanged, volume, [shown](int v) {
         audio::current().setVolume(v);
         shown->setText(QString::number(v));
     });
-    auto* mute = lightText(new QCheckBox(QStringLiteral("ミュート")));
+    auto* mute = lightText(new QCheckBox(tr("ミュート")));
     mute->setChecked(sound.muted());
     QObject::connect(mute, &QCheckBox::toggled, mute, [](bool on) { audio::current().setMuted(on); });
-    add(row(QStringLiteral("音量"), {volume, shown, mute}));
+    add(row(tr("音量"), {volume, shown, mute}));
 
-    auto* fullScreen = lightText(new QCheckBox(QStringLiteral("全画面で表示する（F11）")));
+    auto* fullScreen = lightText(new QCheckBox(tr("全画面で表示する（F11）")));
     fullScreen->setChecked(settings_.fullScreen);
-    add(row(QStringLiteral("画面"), {fullScreen}));
+    add(row(tr("画面"), {fullScreen}));
 
     const auto sizes = choices(
         {QStringLiteral("×1"), QStringLiteral("×2"), QStringLiteral("×3")}, settings_.scale - 1,
@@ -98,7 +98,7 @@ SettingsPanel::SettingsPanel(QWidget* screenWindow, Settings& settings, std::fun
             changed_();
         },
         this);
-    auto* sizeRow = add(row(QStringLiteral("ウィンドウ"), {sizes[0], sizes[1], sizes[2]}));
+    auto* sizeRow = add(row(tr("ウィンドウ"), {sizes[0], sizes[1], sizes[2]}));
     sizeRow->setEnabled(!settings_.fullScreen);
     QObject::connect(fullScreen, &QCheckBox::toggled, fullScreen, [this, sizeRow](bool on) {
         settings_.fullScreen = on;
@@ -107,23 +107,34 @@ SettingsPanel::SettingsPanel(QWidget* screenWindow, Settings& settings, std::fun
     });
 
     const auto paces = choices(
-        {QStringLiteral("遅い"), QStringLiteral("普通"), QStringLiteral("速い")}, int(settings_.autoAdvance),
+        {tr("遅い"), tr("普通"), tr("速い")}, int(settings_.autoAdvance),
         [this](int k) {
             settings_.autoAdvance = Settings::Pace(k);
             changed_();
         },
         this);
-    add(row(QStringLiteral("自動送り"), {paces[0], paces[1], paces[2]}));
+    add(row(tr("自動送り"), {paces[0], paces[1], paces[2]}));
 
-    auto* pauseInactive = lightText(new QCheckBox(QStringLiteral("ウィンドウを離れたら一時停止")));
+    auto* pauseInactive = lightText(new QCheckBox(tr("ウィンドウを離れたら一時停止")));
     pauseInactive->setChecked(settings_.pauseWhenInactive);
     QObject::connect(pauseInactive, &QCheckBox::toggled, pauseInactive, [this](bool on) {
         settings_.pauseWhenInactive = on;
         changed_();
     });
-    add(row(QStringLiteral("プレイ"), {pauseInactive}));
+    add(row(tr("プレイ"), {pauseInactive}));
 
-    addButton(QStringLiteral("閉じる"), std::move(close));
+    // Each language is named in its own; the choice takes effect from the next screen.
+    const auto languages = choices(
+        {tr("自動"), QStringLiteral("日本語"), QStringLiteral("English")},
+        settings_.language ? 1 + int(*settings_.language) : 0,
+        [this](int k) {
+            settings_.language = k == 0 ? std::nullopt : std::optional(Language(k - 1));
+            changed_();
+        },
+        this);
+    add(row(tr("言語"), {languages[0], languages[1], languages[2]}));
+
+    addButton(tr("閉じる"), std::move(close));
     focusFirst();
 }
 

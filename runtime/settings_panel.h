@@ -6,6 +6,7 @@
 #include "overlays.h"
 #include "settings.h"
 
+#include <QCoreApplication>
 #include <functional>
 
 namespace rt {
@@ -14,6 +15,8 @@ namespace rt {
 // scale, how fast a scene's lines go by on auto-advance, and whether a stage pauses when its window loses
 // the focus. Each change takes effect at once, through `changed`; 閉じる (or Esc) closes it, through `close`.
 class SettingsPanel : public Overlay {
+    Q_DECLARE_TR_FUNCTIONS(SettingsPanel)
+
 public:
     SettingsPanel(QWidget* screenWindow, Settings& settings, std::function<void()> changed,
                   std::function<void()> close);

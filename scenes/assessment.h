@@ -11,6 +11,8 @@ namespace game {
 
 // The return to the school and the aptitude meeting; the record picks the ending.
 class Assessment : public scene::Scene {
+    Q_DECLARE_TR_FUNCTIONS(Assessment)
+
 public:
     Assessment(rt::Game& g, Run& run) : Scene(g, run, ScreenId::Assessment) {}
     Form form() const override;

@@ -9,6 +9,8 @@ namespace game {
 
 // The bad ending: the friend passes, the player is expelled.
 class BadEnding : public scene::Scene {
+    Q_DECLARE_TR_FUNCTIONS(BadEnding)
+
 public:
     BadEnding(rt::Game& g, Run& run) : Scene(g, run, ScreenId::BadEnding) {}
     Form form() const override;

@@ -9,6 +9,8 @@ namespace game {
 
 // The escape: the boss falls and the coach orders the way out before the blast.
 class Escape : public scene::Scene {
+    Q_DECLARE_TR_FUNCTIONS(Escape)
+
 public:
     Escape(rt::Game& g, Run& run) : Scene(g, run, ScreenId::Escape) {}
     Form form() const override;

@@ -9,6 +9,8 @@ namespace game {
 
 // The exam briefing before the balloon range.
 class ExamBriefing : public scene::Scene {
+    Q_DECLARE_TR_FUNCTIONS(ExamBriefing)
+
 public:
     ExamBriefing(rt::Game& g, Run& run) : Scene(g, run, ScreenId::ExamBriefing) {}
     Form form() const override;

@@ -9,6 +9,8 @@ namespace game {
 
 // Exam failed.
 class ExamFailed : public scene::Scene {
+    Q_DECLARE_TR_FUNCTIONS(ExamFailed)
+
 public:
     ExamFailed(rt::Game& g, Run& run) : Scene(g, run, ScreenId::ExamFailed) {}
     Form form() const override;

@@ -9,6 +9,8 @@ namespace game {
 
 // Exam passed: the player becomes a trainee and meets his friend again.
 class ExamPassed : public scene::Scene {
+    Q_DECLARE_TR_FUNCTIONS(ExamPassed)
+
 public:
     ExamPassed(rt::Game& g, Run& run) : Scene(g, run, ScreenId::ExamPassed) {}
     Form form() const override;

@@ -9,6 +9,8 @@ namespace game {
 
 // The first mission briefing, in meeting room one.
 class FirstBriefing : public scene::Scene {
+    Q_DECLARE_TR_FUNCTIONS(FirstBriefing)
+
 public:
     FirstBriefing(rt::Game& g, Run& run) : Scene(g, run, ScreenId::FirstBriefing) {}
     Form form() const override;

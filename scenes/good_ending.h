@@ -9,6 +9,8 @@ namespace game {
 
 // The good ending: the player and the friend both pass.
 class GoodEnding : public scene::Scene {
+    Q_DECLARE_TR_FUNCTIONS(GoodEnding)
+
 public:
     GoodEnding(rt::Game& g, Run& run) : Scene(g, run, ScreenId::GoodEnding) {}
     Form form() const override;

@@ -9,6 +9,8 @@ namespace game {
 
 // The infiltration of the enemy facility, from its courtyard to the boss's door.
 class Infiltration : public scene::Scene {
+    Q_DECLARE_TR_FUNCTIONS(Infiltration)
+
 public:
     Infiltration(rt::Game& g, Run& run) : Scene(g, run, ScreenId::Infiltration) {}
     Form form() const override;

@@ -9,6 +9,8 @@ namespace game {
 
 // Back from the first mission: the report, the partner's farewell, an evening in the dormitory.
 class ReturnToBase : public scene::Scene {
+    Q_DECLARE_TR_FUNCTIONS(ReturnToBase)
+
 public:
     ReturnToBase(rt::Game& g, Run& run) : Scene(g, run, ScreenId::ReturnToBase) {}
     Form form() const override;

@@ -172,12 +172,18 @@ Ctl Scene::speakerLabel(int left, int top, const QString& caption)
 
 Ctl Scene::firstLine(int left, int top, int width, const QString& caption)
 {
-    return label(first_, QStringLiteral("Label2"), caption, left, top, width, 375).font(15.75, true).transparentBack();
+    return label(first_, QStringLiteral("Label2"), caption, left, top, width, 375)
+        .font(15.75, true)
+        .transparentBack()
+        .shrinkToFit();
 }
 
 Ctl Scene::secondLine(int left, int top, int width, const QString& caption)
 {
-    return label(second_, QStringLiteral("Label3"), caption, left, top, width, 375).font(15.75, true).transparentBack();
+    return label(second_, QStringLiteral("Label3"), caption, left, top, width, 375)
+        .font(15.75, true)
+        .transparentBack()
+        .shrinkToFit();
 }
 
 Ctl Scene::leftSlot(int left, int top) { return image(left_, "Image1", {}, left, top, 1125, 1185).hidden(); }
@@ -222,8 +228,10 @@ Layout Scene::withFaces(Layout rows)
 
 const Script& Scene::script() const
 {
-    if (!script_)
-        script_ = makeScript();
+    if (!script_ || scriptLanguage_ != rt::currentLanguage()) {
+        script_ = makeScript(); // its lines in the language spoken now
+        scriptLanguage_ = rt::currentLanguage();
+    }
     return *script_;
 }
 
@@ -283,11 +291,7 @@ void Scene::remember()
     }
 }
 
-QString Scene::Line::spoken() const
-{
-    const QString line = first + second;
-    return speaker.isEmpty() ? line : speaker + QStringLiteral("、") + line;
-}
+QString Scene::Line::spoken() const { return game::spokenLine(speaker, first, second); }
 
 std::optional<rt::Accessibility> Scene::accessibilityOf(const QString& control, int index) const
 {
@@ -314,7 +318,10 @@ int Scene::autoAdvanceMs(const Line& line, Settings::Pace pace)
     };
     static constexpr Timing kTimings[] = {{1600, 130}, {1100, 90}, {700, 55}}; // slow, normal, fast
     const Timing t = kTimings[int(pace)];
-    return t.base + t.perCharacter * int(line.first.size() + line.second.size());
+    // A line of English is read about two letters in the time of one Japanese character.
+    const int characters = int(line.first.size() + line.second.size());
+    const int read = rt::currentLanguage() == rt::Language::English ? (characters + 1) / 2 : characters;
+    return t.base + t.perCharacter * read;
 }
 
 void Scene::scheduleAuto()
@@ -408,7 +415,7 @@ void Scene::openBacklog()
     if (backlogOpen() || !window())
         return;
     skipTimer_->setEnabled(false);
-    auto* panel = new Overlay(window(), QStringLiteral("これまでの会話"));
+    auto* panel = new Overlay(window(), tr("これまでの会話"));
     QStringList text;
     for (const Line& l : said_) {
         QStringList words;
@@ -418,7 +425,8 @@ void Scene::openBacklog()
         if (words.isEmpty())
             continue;
         text << (l.speaker.isEmpty() ? words.join(QLatin1Char(' '))
-                                     : l.speaker + QStringLiteral("「") + words.join(QLatin1Char(' ')) + "」");
+                                     : tr("%1「%2」", "a speaker and his words in the log")
+                                           .arg(l.speaker, words.join(QLatin1Char(' '))));
     }
     auto* lines = new QLabel(text.join(QLatin1Char('\n')));
     lines->setTextFormat(Qt::PlainText); // the player's name is shown as typed, never as markup

@@ -74,6 +74,7 @@
 #include "game/game_screen.h"
 #include "game/cast.h"
 
+#include "runtime/language.h"
 #include "runtime/overlays.h"
 #include "runtime/settings.h"
 
@@ -122,6 +123,7 @@ public:
     Text() = default; // the empty text
     Text(const char* literal) : literal_(QString::fromUtf8(literal)) {}
     Text(const QString& literal) : literal_(literal) {}
+    Text(const cast::Name& name) : literal_(name) {}
     Text(PlayerName) : kind_(Kind::Player) {}
 
     // A number read from the run when the step plays, written in plain decimal digits.
@@ -247,10 +249,12 @@ struct Script {
 // on); the mouse wheel up or Page Up shows the lines so far with their speakers, and the wheel down at their
 // end, Page Down there, Esc or a click closes them. None of it changes a scene played with OK alone.
 class Scene : public game::GameScreen {
+    Q_DECLARE_TR_FUNCTIONS(Scene)
+
 public:
     int step = 0; // the step played last
 
-    // The play, built the first time it is asked for.
+    // The play, built the first time it is asked for (and again in another language).
     const Script& script() const;
 
     // A line of the scene as it was shown.
@@ -320,6 +324,7 @@ private:
     rt::Image* right_{};
     Portrait faces_[3]; // the player's three faces, Image6 to Image8
     mutable std::optional<Script> script_;
+    mutable rt::Language scriptLanguage_ = rt::Language::Japanese;
     rt::Timer *skipTimer_{}, *autoTimer_{};
     std::vector<Line> said_;
     QPointer<QWidget> autoMark_;

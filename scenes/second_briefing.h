@@ -9,6 +9,8 @@ namespace game {
 
 // The second mission briefing, in meeting room two.
 class SecondBriefing : public scene::Scene {
+    Q_DECLARE_TR_FUNCTIONS(SecondBriefing)
+
 public:
     SecondBriefing(rt::Game& g, Run& run) : Scene(g, run, ScreenId::SecondBriefing) {}
     Form form() const override;

@@ -22,9 +22,10 @@ constexpr int kBalloons = 20;
 constexpr int kShots = 30;
 constexpr int kPass = 15;
 
-const char* const kHelp =
+const char* const kHelp = QT_TRANSLATE_NOOP(
+    "BalloonRange",
     "\u3000\u3000\u3000 \u3000操作\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000"
-    "\u3000\u3000\u3000移動\u3000\u3000マウス\u3000\u3000発射\u3000\u3000左クリック";
+    "\u3000\u3000\u3000移動\u3000\u3000マウス\u3000\u3000発射\u3000\u3000左クリック");
 } // namespace
 
 Screen::Form BalloonRange::form() const { return {QColor(0xf0, 0xf0, 0xf0), 1830, 2115, 11850, 7245}; }
@@ -33,14 +34,14 @@ Screen::Form BalloonRange::form() const { return {QColor(0xf0, 0xf0, 0xf0), 1830
 Layout BalloonRange::layout()
 {
     Layout rows = {
-        button(startButton, "Command1", "スタート", 3720, 2880, 2295, 975).font(21.75, true).click([this] { onStartClicked(); }),
-        label(shotsCaption, "Label9", "残弾", 9840, 1800, 855, 375).font(15.75, true).foreColor(look::kAccent).transparentBack(),
+        button(startButton, "Command1", tr("スタート"), 3720, 2880, 2295, 975).font(21.75, true).click([this] { onStartClicked(); }),
+        label(shotsCaption, "Label9", tr("残弾"), 9840, 1800, 855, 375).font(15.75, true).foreColor(look::kAccent).transparentBack().shrinkToFit(),
         label(shotsLeft, "Label8", "", 10800, 1800, 975, 495).font(21.75, true).transparentBack(),
-        label(help, "Label7", kHelp, 9720, 6240, 2055, 975).font(11.25).transparentBack().titledTable().padded(3),
+        label(help, "Label7", tr(kHelp), 9720, 6240, 2055, 975).font(11.25).transparentBack().titledTable().padded(3),
         label(poppedCount, "Label6", "", 10320, 4800, 615, 495).font(21.75, true).transparentBack(),
-        label(poppedCaption, "Label5", "割った数", 9840, 4200, 1575, 375).font(15.75, true).foreColor(look::kAccent).transparentBack(),
+        label(poppedCaption, "Label5", tr("割った数"), 9840, 4200, 1575, 375).font(15.75, true).foreColor(look::kAccent).transparentBack().shrinkToFit(),
         label(balloonsLeft, "Label4", "", 10320, 3360, 615, 495).font(21.75, true).transparentBack(),
-        label(balloonsCaption, "Label3", "風船残り", 9840, 2760, 1695, 375).font(15.75, true).foreColor(look::kAccent).transparentBack(),
+        label(balloonsCaption, "Label3", tr("風船残り"), 9840, 2760, 1695, 375).font(15.75, true).foreColor(look::kAccent).transparentBack().shrinkToFit(),
         label(nameField, "Label2", "", 9720, 600, 2055, 495).font(21.75, true).transparentBack().align(Align::Center).shrinkToFit(),
         // Wide enough for "NAME" in the substituted gothic: a word that does not fit is cut, never wrapped.
         label(nameCaption, "Label1", "NAME", 10200, 120, 1200, 375).font(15.75, true).foreColor(look::kAccent).transparentBack(),
@@ -87,7 +88,7 @@ void BalloonRange::onLoad()
 void BalloonRange::endTest(Outcome result, const QString& caption)
 {
     if (caption != startButton->caption())
-        audio::play(caption == QStringLiteral("弾切れ") ? audio::Sound::OutOfAmmo : audio::Sound::RangeOver);
+        audio::play(caption == tr("弾切れ") ? audio::Sound::OutOfAmmo : audio::Sound::RangeOver);
     outcome = result;
     if (result == Outcome::Failed)
         prepare(ScreenId::ExamFailed);
@@ -124,7 +125,7 @@ void BalloonRange::onStartClicked()
 void BalloonRange::onRiseTick()
 {
     if (remaining == 0)
-        endTest(Outcome::Failed, "終了");
+        endTest(Outcome::Failed, tr("終了"));
     if (replacePopped) {
         lowerLane();
         drawBalloon();
@@ -141,7 +142,7 @@ void BalloonRange::onRiseTick()
         remaining -= 1;
         balloonsLeft->setCaption(QString::number(remaining));
         if (remaining <= 0)
-            endTest(Outcome::Failed, "終了");
+            endTest(Outcome::Failed, tr("終了"));
         lowerLane();
         drawBalloon();
     }
@@ -163,9 +164,9 @@ void BalloonRange::onBalloonClicked(int)
     poppedCount->setCaption(QString::number(popped));
     shotsLeft->setCaption(QString::number(shots));
     if (shots <= 0)
-        endTest(Outcome::Failed, "終了");
+        endTest(Outcome::Failed, tr("終了"));
     if (popped >= kPass) // after the shots test: a 15th pop with the last shot passes
-        endTest(Outcome::Passed, "終了");
+        endTest(Outcome::Passed, tr("終了"));
     replacePopped = true;
 }
 
@@ -176,7 +177,7 @@ void BalloonRange::onMiss()
     shots -= 1;
     shotsLeft->setCaption(QString::number(shots));
     if (shots <= 0)
-        endTest(Outcome::Failed, "弾切れ");
+        endTest(Outcome::Failed, tr("弾切れ"));
 }
 
 } // namespace game

@@ -12,6 +12,8 @@ namespace game {
 // The balloon range: the practical shooting exam. Twenty balloons rise one at a time; 15 pops with at
 // most 30 shots pass.
 class BalloonRange : public GameScreen {
+    Q_DECLARE_TR_FUNCTIONS(BalloonRange)
+
 public:
     BalloonRange(rt::Game& g, Run& run) : GameScreen(g, run, ScreenId::BalloonRange) {}
     Form form() const override;

@@ -19,13 +19,22 @@ QString ideographicSpaces(int n) { return QString(n, QChar(0x3000)); }
 QString helpText()
 {
     const QString sp = QStringLiteral(" ");
-    return ideographicSpaces(11) + sp + "操作説明" + sp + sp + sp + ideographicSpaces(10)
-        + "ボスが行動を起こす前に右側に文字が表示されます。その表示にあわせて、それに相当するキーを押してください。"
-          "入力ミスや押し忘れはダメージになります。"
-        + ideographicSpaces(75) + sp + ideographicSpaces(4) + sp + ideographicSpaces(2) + "操作" + ideographicSpaces(14)
-        + "左だ！" + ideographicSpaces(1) + "←キー" + ideographicSpaces(5) + "右だ！" + ideographicSpaces(1) + "→キー"
-        + ideographicSpaces(4) + "下だ！" + ideographicSpaces(1) + "↓キー" + ideographicSpaces(5) + "撃て！"
-        + ideographicSpaces(1) + "↑キー";
+    return ideographicSpaces(11) + sp + QCoreApplication::translate("BossDuel", "操作説明") + sp + sp + sp
+        + ideographicSpaces(10)
+        + QCoreApplication::translate("BossDuel",
+                                      "ボスが行動を起こす前に右側に文字が表示されます。その表示にあわせて、それに相当す"
+                                      "るキーを押してください。"
+                                      "入力ミスや押し忘れはダメージになります。")
+        + ideographicSpaces(75) + sp + ideographicSpaces(4) + sp + ideographicSpaces(2)
+        + QCoreApplication::translate("BossDuel", "操作") + ideographicSpaces(14)
+        + QCoreApplication::translate("BossDuel", "左だ！") + ideographicSpaces(1)
+        + QCoreApplication::translate("BossDuel", "←キー") + ideographicSpaces(5)
+        + QCoreApplication::translate("BossDuel", "右だ！") + ideographicSpaces(1)
+        + QCoreApplication::translate("BossDuel", "→キー") + ideographicSpaces(4)
+        + QCoreApplication::translate("BossDuel", "下だ！") + ideographicSpaces(1)
+        + QCoreApplication::translate("BossDuel", "↓キー") + ideographicSpaces(5)
+        + QCoreApplication::translate("BossDuel", "撃て！") + ideographicSpaces(1)
+        + QCoreApplication::translate("BossDuel", "↑キー");
 }
 
 // The four words, in the order of BossDuel::Word: the text, the key that answers it, and for a dodge where
@@ -36,10 +45,10 @@ struct Prompt {
     int dx, dy;
 };
 const std::array<Prompt, 4> kPrompts = {{
-    {"右だ！", Qt::Key_Right, -300, 0},
-    {"左だ！", Qt::Key_Left, 300, 0},
-    {"下だ！", Qt::Key_Down, 0, 300},
-    {"撃て！", Qt::Key_Up, 0, 0},
+    {QT_TRANSLATE_NOOP("BossDuel", "右だ！"), Qt::Key_Right, -300, 0},
+    {QT_TRANSLATE_NOOP("BossDuel", "左だ！"), Qt::Key_Left, 300, 0},
+    {QT_TRANSLATE_NOOP("BossDuel", "下だ！"), Qt::Key_Down, 0, 300},
+    {QT_TRANSLATE_NOOP("BossDuel", "撃て！"), Qt::Key_Up, 0, 0},
 }};
 const Prompt& promptFor(BossDuel::Word w) { return kPrompts[std::size_t(w)]; }
 
@@ -68,13 +77,13 @@ Layout BossDuel::layout()
             run().duelLost();
             show(ScreenId::GameOver);
         }),
-        button(startButton, "Command1", "スタート", 2640, 4680, 3735, 735).font(36, true).click([this] { onStartClicked(); }),
+        button(startButton, "Command1", tr("スタート"), 2640, 4680, 3735, 735).font(36, true).click([this] { onStartClicked(); }),
         button(winButton, "Command2", "Win", 2520, 2280, 3735, 1455).hidden().font(36, true).click([this] { show(ScreenId::Escape); }),
         timer(beatTimer, "Timer1", 500, false).tick([this] { onBeatTick(); }),
         label(help, "Label5", helpText(), 2280, 2280, 4335, 3255).font(11.25).transparentBack().titledTable().padded(6),
         // Dark red on the dark room: a pale halo lets it read.
-        label(fallenNotice, "Label4", "力尽きた…", 2880, 1440, 3615, 735).hidden().font(36, true).foreColor(QColor(64, 0, 0))
-            .transparentBack().halo(QColor(255, 236, 214), 3),
+        label(fallenNotice, "Label4", tr("力尽きた…"), 2880, 1440, 3615, 735).hidden().font(36, true).foreColor(QColor(64, 0, 0))
+            .transparentBack().halo(QColor(255, 236, 214), 3).shrinkToFit(),
     };
     // HP bar pictures 11 down to 0, parked below the client area in two columns of six.
     const int stockTops[] = {6480, 6840, 7200, 7560, 7920, 8280};
@@ -86,7 +95,7 @@ Layout BossDuel::layout()
         image(playerHp, "hp2", "", 4680, 120, 4095, 495).stretched(),
         image(bossHp, "hp1", "", 120, 120, 4095, 495).stretched(),
         image(boss, "boss", 0, "portraits/boss.gif", kBossLeft, kBossTop, 885, 1095),
-        label(wordShown, "Label1", "", 6000, 2640, 2895, 975).hidden().font(48).foreColor(red).transparentBack(),
+        label(wordShown, "Label1", "", 6000, 2640, 2895, 975).hidden().font(48).foreColor(red).transparentBack().shrinkToFit(),
         image(bubble, "Image1", "duel/bubble.gif", 5640, 2400, 3255, 1695).stretched(),
         panel("HelpCard", look::Panel::Card, 2160, 2175, 4575, 3465).behind("Label5"),
         image(room, "BKI", "scenes/office.jpg", kRoomLeft, kRoomTop, 9960, 7200).stretched(),
@@ -126,7 +135,7 @@ void BossDuel::onBeatTick()
     if (!wordUp) {
         audio::play(audio::Sound::Prompt);
         word = Word(random().draw(int(kPrompts.size())));
-        wordShown->setCaption(QString::fromUtf8(promptFor(word).text));
+        wordShown->setCaption(tr(promptFor(word).text));
         wordShown->setVisible(true);
         awaitingKey = true;
         wordUp = true;

@@ -12,6 +12,8 @@ namespace game {
 // The boss duel: on a 500 ms beat a word appears in the bubble, and the arrow key it names dodges or shoots
 // before the next beat; a wrong arrow or no key costs the player.
 class BossDuel : public GameScreen {
+    Q_DECLARE_TR_FUNCTIONS(BossDuel)
+
 public:
     BossDuel(rt::Game& g, Run& run) : GameScreen(g, run, ScreenId::BossDuel) {}
     Form form() const override;

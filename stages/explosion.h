@@ -10,6 +10,8 @@ namespace game {
 // The explosion: the town view pans up, zooms out, turns into the blast and pans sideways, then the
 // story goes on to the assessment. No input.
 class Explosion : public GameScreen {
+    Q_DECLARE_TR_FUNCTIONS(Explosion)
+
 public:
     Explosion(rt::Game& g, Run& run) : GameScreen(g, run, ScreenId::Explosion) {}
     Form form() const override;

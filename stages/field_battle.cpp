@@ -39,13 +39,16 @@ constexpr int kSurrenderFewest = 3, kSurrenderChoices = 30;
 constexpr int kFanfareAfterMs = 1300;
 
 const char* const kBriefing[] = {
-    "さあ、着いたぞ。", "じきに戦闘が始まる。", "配置につけ！", "・・・・・・", "来たぞ！",
+    QT_TRANSLATE_NOOP("FieldBattle", "さあ、着いたぞ。"), QT_TRANSLATE_NOOP("FieldBattle", "じきに戦闘が始まる。"),
+    QT_TRANSLATE_NOOP("FieldBattle", "配置につけ！"),     QT_TRANSLATE_NOOP("FieldBattle", "・・・・・・"),
+    QT_TRANSLATE_NOOP("FieldBattle", "来たぞ！"),
 };
 
-const char* const kHelp =
+const char* const kHelp = QT_TRANSLATE_NOOP(
+    "FieldBattle",
     "\u3000\u3000\u3000 \u3000操作\u3000\u3000\u3000\u3000移動\u3000左 ← 右 →発射\u3000\u3000\u3000↑"
     "\u3000\u3000\u3000                      \u3000\u3000\u3000\u3000\u3000 説明\u3000\u3000\u3000\u3000"
-    "弾が消えるまで弾は１回しか撃てません。\u3000\u3000\u3000\u3000\u3000\u3000\u3000";
+    "弾が消えるまで弾は１回しか撃てません。\u3000\u3000\u3000\u3000\u3000\u3000\u3000");
 } // namespace
 
 Screen::Form FieldBattle::form() const { return {QColor(0xf0, 0xf0, 0xf0), 2355, 1935, 10935, 7050}; }
@@ -57,29 +60,29 @@ Layout FieldBattle::layout()
     // スタート, 任務終了 and 力尽きた・・・ are choices: Tab reaches them and Space or Enter presses them, while
     // every other key goes on to the gun.
     Layout rows = {
-        button(briefingButton, "Command1", "はい！", 7080, 2160, 1095, 615).font(15.75).click([this] { onBriefingClicked(); }),
-        label(alliesNotice, "Label15", "仲間も応戦", 8760, 2880, 2175, 255).hidden().font(9, true).transparentBack().align(Align::Center),
-        label(fallenNotice, "Label14", "力尽きた・・・", 3240, 3000, 3135, 615).hidden().font(27.75, true).foreColor(red).transparentBack().click([this] { show(ScreenId::GameOver); }),
-        label(surrenderNotice, "Label13", "敵が降伏しました", 1680, 1320, 5415, 735).hidden().font(36, true).transparentBack(),
-        label(airNotice, "Label12", "", 8760, 3480, 2175, 255).hidden().font(9, true).transparentBack().align(Align::Center),
-        label(infoCaption, "Label11", "情報", 8760, 2400, 855, 375).font(15.75, true).foreColor(look::kAccent).transparentBack().align(Align::Center),
-        label(armyNotice, "Label10", "", 8760, 3240, 2175, 255).hidden().font(9, true).transparentBack().align(Align::Center),
+        button(briefingButton, "Command1", tr("はい！"), 7080, 2160, 1095, 615).font(15.75).click([this] { onBriefingClicked(); }),
+        label(alliesNotice, "Label15", tr("仲間も応戦"), 8760, 2880, 2175, 255).hidden().font(9, true).transparentBack().shrinkToFit().align(Align::Center),
+        label(fallenNotice, "Label14", tr("力尽きた・・・"), 3240, 3000, 3135, 615).hidden().font(27.75, true).foreColor(red).transparentBack().shrinkToFit().click([this] { show(ScreenId::GameOver); }),
+        label(surrenderNotice, "Label13", tr("敵が降伏しました"), 1680, 1320, 5415, 735).hidden().font(36, true).transparentBack().shrinkToFit(),
+        label(airNotice, "Label12", "", 8760, 3480, 2175, 255).hidden().font(9, true).transparentBack().align(Align::Center).shrinkToFit(),
+        label(infoCaption, "Label11", tr("情報"), 8760, 2400, 855, 375).font(15.75, true).foreColor(look::kAccent).transparentBack().shrinkToFit().align(Align::Center),
+        label(armyNotice, "Label10", "", 8760, 3240, 2175, 255).hidden().font(9, true).transparentBack().align(Align::Center).shrinkToFit(),
         image(partnerPortrait, "Image1", "portraits/partner.gif", 1080, 2040, 885, 1065).stretched(),
         image(portraitCard, "Image2", "field/card.jpg", 1080, 2040, 915, 1155).stretched(),
-        label(briefingLine, "Label9", "", 2400, 2280, 4215, 495).font(20.25).transparentBack(),
-        label(clickPrompt, "Label8", "クリックしてください", 2880, 3960, 3495, 495).hidden().font(20.25, true).underline().transparentBack(),
-        label(help, "Label7", kHelp, 8880, 5040, 2055, 1935).font(11.25).transparentBack().titledTable().padded(4),
+        label(briefingLine, "Label9", "", 2400, 2280, 4215, 495).font(20.25).transparentBack().shrinkToFit(),
+        label(clickPrompt, "Label8", tr("クリックしてください"), 2880, 3960, 3495, 495).hidden().font(20.25, true).underline().transparentBack().shrinkToFit(),
+        label(help, "Label7", tr(kHelp), 8880, 5040, 2055, 1935).font(11.25).transparentBack().titledTable().padded(4),
     };
     for (int k = 0; k < kLanes; ++k)
         rows.push_back(image(downedFigures, "yarare", k, "field/downed.gif", kLaneLeft[k], k == 0 ? 600 : 720, 495, 855).hidden().stretched());
     rows.insert(rows.end(), {
-        label(startLabel, "Label5", "スタート", 2880, 2640, 3255, 975).hidden().font(48, true).transparentBack().click([this] { onStartClicked(); }),
-        label(missionOver, "Label3", "任務終了", 1440, 2400, 6015, 1455).hidden().font(72, true).transparentBack().click([this] { show(ScreenId::ReturnToBase); }),
+        label(startLabel, "Label5", tr("スタート"), 2880, 2640, 3255, 975).hidden().font(48, true).transparentBack().shrinkToFit().click([this] { onStartClicked(); }),
+        label(missionOver, "Label3", tr("任務終了"), 1440, 2400, 6015, 1455).hidden().font(72, true).transparentBack().shrinkToFit().click([this] { show(ScreenId::ReturnToBase); }),
         label(nameField, "name1", "", 8760, 720, 2175, 495).font(21.75, true).transparentBack().align(Align::Center).shrinkToFit(),
-        label(playerCaption, "Label2", "プレーヤー", 8760, 120, 2055, 495).font(15.75, true).foreColor(look::kAccent).transparentBack().align(Align::Center),
-        label(enemiesUnit, "Label6", "人", 10080, 4560, 495, 375).font(15.75, true).foreColor(look::kAccent).transparentBack(),
+        label(playerCaption, "Label2", tr("プレーヤー"), 8760, 120, 2055, 495).font(15.75, true).foreColor(look::kAccent).transparentBack().shrinkToFit().align(Align::Center),
+        label(enemiesUnit, "Label6", tr("人"), 10080, 4560, 495, 375).font(15.75, true).foreColor(look::kAccent).transparentBack().shrinkToFit(),
         label(enemiesLeft, "ato", "", 9240, 4560, 855, 375).font(21.75, true).transparentBack().align(Align::Right),
-        label(enemiesCaption, "Label4", "あと", 9360, 3960, 975, 495).font(15.75, true).foreColor(look::kAccent).transparentBack(),
+        label(enemiesCaption, "Label4", tr("あと"), 9360, 3960, 975, 495).font(15.75, true).foreColor(look::kAccent).transparentBack().shrinkToFit(),
         label(hitPoints, "hp", "", 9600, 1680, 1215, 375).font(21.75, true).transparentBack(),
         label(hpCaption, "Label1", "HP", 8760, 1560, 735, 495).font(15.75, true).foreColor(look::kAccent).transparentBack().align(Align::Center),
     });
@@ -123,14 +126,14 @@ void FieldBattle::onLoad()
     nameField->setCaption(run().playerName);
     rate = kAlliesRate;
     briefingStep = 0;
-    briefingLine->setCaption(kBriefing[0]);
+    briefingLine->setCaption(tr(kBriefing[0]));
 }
 
 void FieldBattle::onBriefingClicked()
 {
     briefingStep += 1;
     if (briefingStep >= 1 && briefingStep <= 4) {
-        briefingLine->setCaption(kBriefing[briefingStep]);
+        briefingLine->setCaption(tr(kBriefing[briefingStep]));
     } else if (briefingStep == 5) {
         partnerPortrait->setVisible(false);
         portraitCard->setVisible(false);
@@ -281,7 +284,7 @@ void FieldBattle::onDownedTick()
 void FieldBattle::onAlliesTick()
 {
     if (armyDue) {
-        armyNotice->setCaption("国衛軍の攻撃が始まった");
+        armyNotice->setCaption(tr("国衛軍の攻撃が始まった"));
         armyNotice->setVisible(true);
         rate = kArmyRate;
         armyDue = false;
@@ -291,7 +294,7 @@ void FieldBattle::onAlliesTick()
     if (airDue) {
         if (!airNotice->visible()) // set again on later kills: heard as it first shows
             audio::play(audio::Sound::AirAttack);
-        airNotice->setCaption("空からの攻撃が始まった");
+        airNotice->setCaption(tr("空からの攻撃が始まった"));
         airNotice->setVisible(true);
         rate = kAirRate;
         airDue = false;

@@ -12,6 +12,8 @@ namespace game {
 // The field battle: hold the bottom of the field with a rifle while enemies show up along the top, until
 // the enemy force gives up or the player falls.
 class FieldBattle : public GameScreen {
+    Q_DECLARE_TR_FUNCTIONS(FieldBattle)
+
 public:
     FieldBattle(rt::Game& g, Run& run) : GameScreen(g, run, ScreenId::FieldBattle) {}
     Form form() const override;

@@ -3,7 +3,10 @@
 
 #include "stages/gunfight.h"
 
+#include "runtime/language.h"
+
 #include "audio/audio.h"
+#include "game/accessible_names.h"
 #include "game/cast.h"
 
 #include <array>
@@ -14,8 +17,7 @@ using namespace rt;
 
 namespace {
 
-const QString kCoach = QString::fromUtf8(cast::coach);
-const QString kFirstLine = QStringLiteral("よし、着いたぞ。");
+const char* const kFirstLine = QT_TRANSLATE_NOOP("Gunfight", "よし、着いたぞ。");
 
 QString ideographicSpaces(int n) { return QString(n, QChar(0x3000)); }
 
@@ -23,10 +25,14 @@ QString ideographicSpaces(int n) { return QString(n, QChar(0x3000)); }
 QString helpText()
 {
     const QString sp = QStringLiteral(" ");
-    return ideographicSpaces(4) + sp + "操作方法" + ideographicSpaces(3) + "標的あわせ" + ideographicSpaces(2)
-        + "マウス" + ideographicSpaces(3) + "発射" + ideographicSpaces(3) + "左クリック" + ideographicSpaces(2) + "回避"
-        + ideographicSpaces(5) + sp + "↓" + ideographicSpaces(22) + "説明" + ideographicSpaces(5)
-        + "敵の攻撃を回避しながら、敵を倒してください。";
+    return ideographicSpaces(4) + sp + QCoreApplication::translate("Gunfight", "操作方法") + ideographicSpaces(3)
+        + QCoreApplication::translate("Gunfight", "標的あわせ") + ideographicSpaces(2)
+        + QCoreApplication::translate("Gunfight", "マウス") + ideographicSpaces(3)
+        + QCoreApplication::translate("Gunfight", "発射") + ideographicSpaces(3)
+        + QCoreApplication::translate("Gunfight", "左クリック") + ideographicSpaces(2)
+        + QCoreApplication::translate("Gunfight", "回避") + ideographicSpaces(5) + sp + "↓" + ideographicSpaces(22)
+        + QCoreApplication::translate("Gunfight", "説明") + ideographicSpaces(5)
+        + QCoreApplication::translate("Gunfight", "敵の攻撃を回避しながら、敵を倒してください。");
 }
 
 // Where a fresh enemy comes up, and his size there.
@@ -88,22 +94,22 @@ Layout Gunfight::layout()
     return {
         button(talkButton, "Command2", "OK", 6360, 1680, 615, 375).font(14.25, true).click([this] { onTalkClicked(); }),
         button(lostButton, "Command3", "OK", 6360, 1680, 615, 375).hidden().font(14.25, true).click([this] { onLostClicked(); }),
-        button(startButton, "Command1", "スタート", 2400, 2160, 2775, 1215).hidden().font(36, true).click([this] { onStartClicked(); }),
+        button(startButton, "Command1", tr("スタート"), 2400, 2160, 2775, 1215).hidden().font(36, true).click([this] { onStartClicked(); }),
         timer(bulletTimer, "Timer2", 150, true).tick([this] { onBulletTick(); }),
         timer(routeTimer, "Timer1", 100, false).tick([this] { onRouteTick(); }),
-        label(speakerName, "Label11", kCoach, 1320, 1200, 855, 375).font(18, true).transparentBack(),
+        label(speakerName, "Label11", QString(cast::coach), 1320, 1200, byEdition(855, 2400), 375).font(18, true).transparentBack().shrinkToFit(),
         image(coachPortrait, "Image10", "portraits/coach.gif", 240, 1200, 885, 1125),
         image(majorPortrait, "Image12", "portraits/major.gif", 240, 1200, 855, 1095).hidden().stretched(),
         image(soldierPortrait, "Image11", "portraits/soldier.gif", 240, 1200, 855, 1095).hidden().stretched(),
-        label(talkLine, "Label8", kFirstLine, 1320, 1680, 4935, 375).font(15.75, true).transparentBack(),
+        label(talkLine, "Label8", tr(kFirstLine), 1320, 1680, 4935, 375).font(15.75, true).transparentBack().shrinkToFit(),
         // In front of the covers, behind the talk.
         panel("TalkPanel", look::Panel::Glass, 120, 1080, 6975, 1380).behind("Label8"),
         image(rock, "Image9", "gunfight/rock.gif", 1800, 5040, 4500, 5250),
         image(bullet, "Image8", "gunfight/bullet.gif", 3240, 3240, 135, 135).hidden().stretched(),
         label(killCount, "Label7", "0", 8040, 2520, 975, 495).font(21.75, true).transparentBack(),
-        label(killsCaption, "Label6", "倒した数", 7560, 1920, 1935, 495).font(15.75, true).foreColor(look::kAccent).transparentBack(),
+        label(killsCaption, "Label6", tr("倒した数"), 7560, 1920, 1935, 495).font(15.75, true).foreColor(look::kAccent).transparentBack().shrinkToFit(),
         label(nameField, "Label5", "", 7320, 480, 2655, 495).font(21.75, true).transparentBack().align(Align::Center).shrinkToFit(),
-        label(playerCaption, "Label4", "プレーヤー", 7440, 0, 2055, 375).font(15.75, true).foreColor(look::kAccent).transparentBack(),
+        label(playerCaption, "Label4", tr("プレーヤー"), 7440, 0, 2055, 375).font(15.75, true).foreColor(look::kAccent).transparentBack().shrinkToFit(),
         label(hitPoints, "Label3", "10", 8160, 1200, 1695, 495).font(21.75, true).transparentBack(),
         label(hpCaption, "Label2", "HP", 7440, 1200, 720, 495).font(15.75, true).foreColor(look::kAccent).transparentBack(),
         label(help, "Label1", helpText(), 7440, 3360, 2415, 1935).font(11.25).transparentBack().titledTable().padded(4),
@@ -134,7 +140,7 @@ void Gunfight::onLoad()
     nameField->setCaption(run().playerName);
     random().reseed();
     target = random().draw(kTargetChoices) + kTargetFewest;
-    talkLine->setCaption(kFirstLine);
+    talkLine->setCaption(tr(kFirstLine));
     tellLine();
 }
 
@@ -153,39 +159,39 @@ void Gunfight::onTalkClicked()
 {
     talkStep += 1;
     switch (talkStep) {
-    case 1: talkLine->setCaption("目標はこの森の向こうだ。"); break;
-    case 2: talkLine->setCaption("では、行くぞ。"); break;
+    case 1: talkLine->setCaption(tr("目標はこの森の向こうだ。")); break;
+    case 2: talkLine->setCaption(tr("では、行くぞ。")); break;
     case 3:
-        setSpeaker("兵士", soldierPortrait);
-        talkLine->setCaption("誰か来てくれ！敵襲だ！");
+        setSpeaker(tr("兵士"), soldierPortrait);
+        talkLine->setCaption(tr("誰か来てくれ！敵襲だ！"));
         break;
     case 4:
-        setSpeaker(kCoach, coachPortrait);
-        talkLine->setCaption("今の声は森の中からだ。");
+        setSpeaker(QString(cast::coach), coachPortrait);
+        talkLine->setCaption(tr("今の声は森の中からだ。"));
         break;
     case 5:
-        setSpeaker("少佐", majorPortrait);
-        talkLine->setCaption("そこの二人！");
+        setSpeaker(tr("少佐"), majorPortrait);
+        talkLine->setCaption(tr("そこの二人！"));
         break;
-    case 6: talkLine->setCaption("お前たちが爆破班か？"); break;
+    case 6: talkLine->setCaption(tr("お前たちが爆破班か？")); break;
     case 7:
-        setSpeaker(kCoach, coachPortrait);
-        talkLine->setCaption("いえ、我々は支援班です。");
+        setSpeaker(QString(cast::coach), coachPortrait);
+        talkLine->setCaption(tr("いえ、我々は支援班です。"));
         break;
     case 8:
-        setSpeaker("少佐", majorPortrait);
-        talkLine->setCaption("ぐずぐずするな、さっさと行け！");
+        setSpeaker(tr("少佐"), majorPortrait);
+        talkLine->setCaption(tr("ぐずぐずするな、さっさと行け！"));
         break;
     case 9:
-        setSpeaker(kCoach, coachPortrait);
-        talkLine->setCaption("了解！");
+        setSpeaker(QString(cast::coach), coachPortrait);
+        talkLine->setCaption(tr("了解！"));
         break;
-    case 10: talkLine->setCaption("敵がどこから来るかわからん。"); break;
-    case 11: talkLine->setCaption("操作方法と説明を読んで"); break;
-    case 12: talkLine->setCaption("テンキーの↓を"); break;
-    case 13: talkLine->setCaption("すぐに押せるようにしておけ"); break;
-    case 14: talkLine->setCaption("押せば敵の弾を回避できる"); break;
-    case 15: talkLine->setCaption("行くぞ！"); break;
+    case 10: talkLine->setCaption(tr("敵がどこから来るかわからん。")); break;
+    case 11: talkLine->setCaption(tr("操作方法と説明を読んで")); break;
+    case 12: talkLine->setCaption(tr("テンキーの↓を")); break;
+    case 13: talkLine->setCaption(tr("すぐに押せるようにしておけ")); break;
+    case 14: talkLine->setCaption(tr("押せば敵の弾を回避できる")); break;
+    case 15: talkLine->setCaption(tr("行くぞ！")); break;
     case 16:
         talkLine->setVisible(false);
         talkButton->setVisible(false);
@@ -201,7 +207,7 @@ void Gunfight::onTalkClicked()
 }
 
 // The line with its speaker, told to a screen reader as a scene tells it.
-void Gunfight::tellLine() { talkLine->announce(speakerName->caption() + QStringLiteral("、") + talkLine->caption()); }
+void Gunfight::tellLine() { talkLine->announce(game::spokenLine(speakerName->caption(), talkLine->caption())); }
 
 void Gunfight::onStartClicked()
 {
@@ -372,7 +378,7 @@ void Gunfight::win()
     coachPortrait->setVisible(true);
     speakerName->setVisible(true);
     talkLine->setVisible(true);
-    talkLine->setCaption("走れ！突破するぞ！");
+    talkLine->setCaption(tr("走れ！突破するぞ！"));
     talkButton->setVisible(true);
 }
 
@@ -383,7 +389,7 @@ void Gunfight::lose()
     routeTimer->setEnabled(false);
     bulletTimer->setEnabled(false);
     talkLine->setVisible(true);
-    talkLine->setCaption("力尽きた・・・");
+    talkLine->setCaption(tr("力尽きた・・・"));
     lostButton->setVisible(true);
 }
 

@@ -12,6 +12,8 @@ namespace game {
 // The gunfight in the forest: a short talk, then one enemy at a time weaves down the path between the
 // covers and fires; the mouse shoots him, the down arrow ducks behind the rock.
 class Gunfight : public GameScreen {
+    Q_DECLARE_TR_FUNCTIONS(Gunfight)
+
 public:
     Gunfight(rt::Game& g, Run& run) : GameScreen(g, run, ScreenId::Gunfight) {}
     Form form() const override;

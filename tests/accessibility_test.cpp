@@ -11,6 +11,7 @@
 #include "game/accessible_names.h"
 #include "game/run.h"
 #include "game/screen_table.h"
+#include "runtime/language.h"
 #include "runtime/pictures.h"
 #include "scenes/scene_player.h"
 
@@ -353,3 +354,28 @@ TEST_F(Accessibility, TheExplosionCountsDownToTheBlastSecondBySecond)
 }
 
 } // namespace
+
+TEST(SpokenLine, JoinsSpeakerAndHalvesAsEachEditionWrites)
+{
+    struct Case {
+        rt::Language edition;
+        const char *speaker, *first, *second, *told;
+    };
+    const Case cases[] = {
+        {rt::Language::Japanese, "鬼塚", "よし、", "着いたぞ。", "鬼塚、よし、着いたぞ。"},
+        {rt::Language::Japanese, "", "それから二人は、", "長いこと語り合った。",
+         "それから二人は、長いこと語り合った。"},
+        {rt::Language::Japanese, "試験官A", "AT-51", "を選んだ。", "試験官A、AT-51を選んだ。"},
+        {rt::Language::English, "Onizuka", "Right,", "we're here.", "Onizuka: Right, we're here."},
+        {rt::Language::English, "", "Then the two of them swapped", "mission stories.",
+         "Then the two of them swapped mission stories."},
+        {rt::Language::English, "Kenta", "Huh?", "", "Kenta: Huh?"},
+    };
+    for (const Case& c : cases) {
+        rt::useLanguage(c.edition);
+        EXPECT_EQ(
+            game::spokenLine(QString::fromUtf8(c.speaker), QString::fromUtf8(c.first), QString::fromUtf8(c.second)),
+            QString::fromUtf8(c.told));
+    }
+    rt::useLanguage(rt::Language::Japanese);
+}

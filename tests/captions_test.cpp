@@ -10,6 +10,7 @@
 
 #include "runtime/caption_layout.h"
 #include "runtime/controls.h"
+#include "runtime/language.h"
 
 #include <QFont>
 #include <gtest/gtest.h>
@@ -71,7 +72,7 @@ TEST(PlayerName, ShowsWholeInTheApplicationAndAsTheSpeakerOfEveryScene)
 }
 
 // The help tables: each entry of a table on a line of its own, and no word broken between lines.
-TEST(HelpTables, ReadAsTablesWithNoWordBroken)
+TEST(HelpTables, ReadAsTablesWithNoWordBrokenInEitherEdition)
 {
     struct Case {
         const char* screen;
@@ -79,7 +80,7 @@ TEST(HelpTables, ReadAsTablesWithNoWordBroken)
         std::vector<const char*> lines; // lines the table must show, as drawn without their spaces
         std::vector<const char*> words; // words that must each stand whole on some line
     };
-    const Case cases[] = {
+    const std::vector<Case> japanese = {
         {"lasbos",
          "Label5",
          {"操作説明", "操作", "左だ！←キー", "右だ！→キー", "下だ！↓キー", "撃て！↑キー"},
@@ -91,27 +92,42 @@ TEST(HelpTables, ReadAsTablesWithNoWordBroken)
         {"game2", "Label7", {}, {"操作", "移動", "発射", "説明", "弾が消えるまで", "撃てません。"}},
         {"game", "Label7", {}, {"操作", "移動", "マウス", "発射", "左クリック"}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.screen);
-        test::Driver d{1, false};
-        d.jumpTo(c.screen);
-        const QStringList lines = d.label(c.label)->drawn().lines;
-        QStringList bare;
-        for (QString line : lines)
-            bare << line.remove(QChar(0x3000)).remove(QLatin1Char(' '));
-        std::string shown;
-        for (const QString& line : lines)
-            shown += test::runs(line).toStdString() + " / ";
-        for (const char* line : c.lines)
-            EXPECT_TRUE(bare.contains(QString::fromUtf8(line))) << line << " is not a line of its own: " << shown;
-        for (const char* word : c.words) {
-            bool whole = false;
-            for (const QString& line : bare)
-                whole = whole || line.contains(QString::fromUtf8(word));
-            EXPECT_TRUE(whole) << word << " is broken: " << shown;
+    // The English: a key and its word on a line, the words of the rule whole.
+    const std::vector<Case> english = {
+        {"lasbos",
+         "Label5",
+         {"Howtoplay", "Keys", "Left!←key", "Right!→key", "Duck!↓key", "Fire!↑key"},
+         {"health.", "appears", "calls"}},
+        {"game3", "Label1", {"Controls"}, {"Aim", "Mouse", "Fire", "Leftclick", "Dodge", "Mission", "takethemdown."}},
+        {"game2", "Label7", {"Controls", "Note"}, {"Move", "Fire", "bullet", "time."}},
+        {"game", "Label7", {"Controls"}, {"Aim", "Mouse", "Fire", "Click"}},
+    };
+    for (const rt::Language edition : {rt::Language::Japanese, rt::Language::English}) {
+        rt::useLanguage(edition);
+        const std::vector<Case>& cases = edition == rt::Language::Japanese ? japanese : english;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.screen);
+            test::Driver d{1, false};
+            d.jumpTo(c.screen);
+            const QStringList lines = d.label(c.label)->drawn().lines;
+            QStringList bare;
+            for (QString line : lines)
+                bare << line.remove(QChar(0x3000)).remove(QLatin1Char(' '));
+            std::string shown;
+            for (const QString& line : lines)
+                shown += test::runs(line).toStdString() + " / ";
+            for (const char* line : c.lines)
+                EXPECT_TRUE(bare.contains(QString::fromUtf8(line))) << line << " is not a line of its own: " << shown;
+            for (const char* word : c.words) {
+                bool whole = false;
+                for (const QString& line : bare)
+                    whole = whole || line.contains(QString::fromUtf8(word));
+                EXPECT_TRUE(whole) << word << " is broken: " << shown;
+            }
+            EXPECT_EQ(test::captionsCut(d.current()), QStringList());
         }
-        EXPECT_EQ(test::captionsCut(d.current()), QStringList());
     }
+    rt::useLanguage(rt::Language::Japanese);
 }
 
 TEST(CaptionLayout, OneLineLabelsNeverWrapAndShrinkOnlyWhenAsked)

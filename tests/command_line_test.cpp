@@ -93,7 +93,8 @@ TEST(CommandLine, HelpAnswersWithoutADisplayAndListsEveryOptionThatTheManPageExp
         EXPECT_TRUE(r.out.startsWith("Usage: ")) << r.out.toStdString();
         EXPECT_TRUE(r.out.contains(QStringLiteral("タスク・ストッパ"))) << "the game's own name, whole";
         const QStringList options = helpOptions(r.out);
-        EXPECT_EQ(options, (QStringList{"help", "version", "platform", "display", "mute"})) << r.out.toStdString();
+        EXPECT_EQ(options, (QStringList{"help", "version", "platform", "display", "mute", "lang"}))
+            << r.out.toStdString();
         for (const QString& option : options)
             EXPECT_TRUE(man.contains("\\-\\-" + option)) << "the man page does not explain --" << option.toStdString();
     }
@@ -146,6 +147,10 @@ TEST(CommandLine, WhatItDoesNotUnderstandEndsWithOneLineAndStatusTwo)
         {{"-style", "windows"}, "style"},
         {{"-reverse"}, "reverse"},
         {{"-qwindowgeometry", "100x100"}, "qwindowgeometry"},
+        // Two editions, named by their language codes.
+        {{"--lang", "fr"}, "fr"},
+        {{"--lang", "JA"}, "JA"},
+        {{"--lang"}, "lang"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(shown(c.arguments));
@@ -261,6 +266,8 @@ TEST(CommandLine, TheWindowSystemNamedReachesQtAndTheGamePlays)
         {"-platform", "offscreen", "-session", "1a2b_3c"},
         {"-platform", "offscreen", "-display", ":9"},
         {"-platform", "offscreen", "--mute"},
+        {"-platform", "offscreen", "--lang", "en"},
+        {"-platform", "offscreen", "--lang=ja"},
     };
     for (const QStringList& arguments : runs) {
         SCOPED_TRACE(shown(arguments));

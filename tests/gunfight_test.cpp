@@ -102,7 +102,7 @@ TEST_F(Gunfight, LoadSetsTheCountsFromTheFieldBattleAndItsCheckpoint)
 TEST_F(Gunfight, TheIntroTalkChangesSpeakerAndPortraitThenOffersTheStart)
 {
     arrive();
-    const QString coach = QString::fromUtf8(cast::coach);
+    const QString coach = QString(cast::coach);
     struct Step {
         int step;
         QString speaker, portrait, line; // an empty line: any new line of the coach's talk
@@ -448,7 +448,7 @@ TEST_F(Gunfight, TheHiddenTargetWinsAtOnceAndAFallingBulletStaysWhereItIs)
     EXPECT_EQ(place("Image8"), bullet);
     for (const QString shown : {"Image10", "Label11", "Label8", "Command2"})
         EXPECT_TRUE(d.visible(shown)) << shown.toStdString();
-    EXPECT_EQ(d.caption("Label11"), QString::fromUtf8(cast::coach));
+    EXPECT_EQ(d.caption("Label11"), QString(cast::coach));
     EXPECT_EQ(d.caption("Label8"), "走れ！突破するぞ！");
     d.clickAt(3500, 3000);
     EXPECT_EQ(kills(), 15) << "nothing more to shoot";

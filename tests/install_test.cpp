@@ -73,6 +73,7 @@ TEST(Desktop, MetainfoNamesTheSameIdEntryAndProgram)
     QXmlStreamReader xml(&f);
     const QStringList leaves = {"id", "name", "launchable", "binary", "lang"};
     QMap<QString, QString> seen; // leaf element, with its language -> its text
+    QStringList languages;
     QString type;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
@@ -82,7 +83,10 @@ TEST(Desktop, MetainfoNamesTheSameIdEntryAndProgram)
         if (!leaves.contains(xml.name()))
             continue;
         const QString lang = xml.attributes().value("xml:lang").toString();
-        seen[xml.name().toString() + (lang.isEmpty() ? QString() : '[' + lang + ']')] = xml.readElementText();
+        if (xml.name() == QLatin1String("lang"))
+            languages << xml.readElementText();
+        else
+            seen[xml.name().toString() + (lang.isEmpty() ? QString() : '[' + lang + ']')] = xml.readElementText();
     }
     ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
     EXPECT_EQ(type, "desktop-application");
@@ -90,7 +94,7 @@ TEST(Desktop, MetainfoNamesTheSameIdEntryAndProgram)
     EXPECT_EQ(seen.value("launchable"), appId() + ".desktop");
     EXPECT_EQ(seen.value("binary"), kBinary);
     EXPECT_EQ(seen.value("name[ja]"), QStringLiteral("タスク・ストッパ")) << "the title screen's name";
-    EXPECT_EQ(seen.value("lang"), "ja");
+    EXPECT_EQ(languages, (QStringList{"ja", "en"})) << "both editions";
 }
 
 // The metainfo's elements, each with its attributes and text, in document order.
@@ -164,6 +168,13 @@ TEST(Desktop, MetainfoScreenshotsAreTheCommittedPicturesAtTheirListedSizes)
         offered << QFileInfo(path).fileName();
     }
     EXPECT_EQ(defaults, 1);
+    // Each screenshot shows the English edition, and the Japanese edition's to Japanese readers.
+    for (qsizetype i = 0; i < elements.size(); ++i) {
+        if (elements[i].name != "image")
+            continue;
+        const bool japanese = elements[i].attributes.value("xml:lang") == QLatin1String("ja");
+        EXPECT_EQ(elements[i].text.endsWith(QLatin1String(".en.png")), !japanese) << elements[i].text.toStdString();
+    }
     const QStringList committed =
         QDir(QStringLiteral(GAME_SOURCE_DIR "/data/screenshots")).entryList(QDir::Files, QDir::Name);
     offered.sort();

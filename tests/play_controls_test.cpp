@@ -10,6 +10,7 @@
 
 #include "runtime/game.h"
 #include "runtime/game_window.h"
+#include "runtime/language.h"
 #include "runtime/settings.h"
 #include "runtime/settings_panel.h"
 #include "scenes/scene_player.h"
@@ -19,10 +20,12 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QRadioButton>
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -306,6 +309,22 @@ TEST(Reading, AutoAdvanceHoldsEachLineForItsLengthAndWaitsAtTheLast)
     EXPECT_EQ(d.currentName(), "game");
 }
 
+// Auto-advance gives a line of the English edition the time of a Japanese line of half its letters.
+TEST(Reading, AnEnglishLineStaysAsLongAsAJapaneseLineOfHalfItsLetters)
+{
+    using Line = scene::Scene::Line;
+    const Line japanese{QString(), QStringLiteral("試験のルールは簡単だ。"), QString()};           // 11 characters
+    const Line english{QString(), QStringLiteral("The rules are simple."), QStringLiteral("Go.")}; // 24 letters
+    for (const auto pace : {rt::Settings::Pace::Slow, rt::Settings::Pace::Normal, rt::Settings::Pace::Fast}) {
+        const int inJapanese = scene::Scene::autoAdvanceMs(japanese, pace);
+        rt::useLanguage(rt::Language::English);
+        const int inEnglish = scene::Scene::autoAdvanceMs(english, pace);
+        rt::useLanguage(rt::Language::Japanese);
+        EXPECT_EQ(inEnglish, scene::Scene::autoAdvanceMs(Line{QString(), QString(12, QChar(u'あ')), QString()}, pace));
+        EXPECT_LT(inJapanese, inEnglish);
+    }
+}
+
 TEST(Reading, TheBacklogHoldsTheLinesSoFarWithTheirSpeakersAndClosesAsTheyAsk)
 {
     test::Driver d{1, false};
@@ -347,6 +366,7 @@ TEST(Settings, AreKeptBetweenRunsAndAFileThatMakesNoSenseLeavesTheDefaults)
     chosen.scale = 3;
     chosen.pauseWhenInactive = true;
     chosen.autoAdvance = rt::Settings::Pace::Fast;
+    chosen.language = rt::Language::English;
     chosen.save();
     QSettings().sync();
     const rt::Settings read = rt::Settings::load();
@@ -354,13 +374,19 @@ TEST(Settings, AreKeptBetweenRunsAndAFileThatMakesNoSenseLeavesTheDefaults)
     EXPECT_EQ(read.scale, 3);
     EXPECT_TRUE(read.pauseWhenInactive);
     EXPECT_EQ(read.autoAdvance, rt::Settings::Pace::Fast);
+    EXPECT_EQ(read.language, rt::Language::English);
+    chosen.language.reset(); // back to the locale's
+    chosen.save();
+    QSettings().sync();
+    EXPECT_EQ(rt::Settings::load().language, std::nullopt);
 
     const struct {
         const char* what;
         QByteArray text;
         bool warned;
     } damaged[] = {
-        {"values out of range", "[window]\nscale=99\nfullScreen=maybe\n[reading]\nautoAdvance=-7\n", false},
+        {"values out of range", "[window]\nscale=99\nfullScreen=maybe\n[reading]\nautoAdvance=-7\nlanguage=fr\n",
+         false},
         {"not a settings file at all", QByteArray("\x00\xff\xfe[[[\n=\n\x01", 10), true},
     };
     for (const auto& c : damaged) {
@@ -372,6 +398,7 @@ TEST(Settings, AreKeptBetweenRunsAndAFileThatMakesNoSenseLeavesTheDefaults)
         test::WarningLog log;
         const rt::Settings s = rt::Settings::load();
         EXPECT_LE(s.scale, rt::Settings::kLargestScale);
+        EXPECT_EQ(s.language, std::nullopt) << "an edition there is not: the locale's";
         EXPECT_GE(s.scale, 1);
         EXPECT_LE(log.warnings.size(), 1);
     }
@@ -400,6 +427,36 @@ TEST(Settings, ThePanelChangesTheGameAtOnce)
     EXPECT_TRUE(gameWindow(d).windowState() & Qt::WindowFullScreen);
     d.key(Qt::Key_Escape);
     EXPECT_FALSE(d.game().settingsOpen());
+}
+
+// The language row: the choice is kept, and the game speaks it from the next screen on; the screen in play
+// keeps its texts.
+TEST(Settings, TheLanguageChosenSpeaksFromTheNextScreen)
+{
+    test::Driver d;
+    d.jumpTo(QStringLiteral("start"));
+    d.key(Qt::Key_F1);
+    rt::SettingsPanel* panel = nullptr;
+    for (QWidget* w : d.current().window()->findChildren<QWidget*>())
+        if (auto* found = dynamic_cast<rt::SettingsPanel*>(w))
+            panel = found;
+    ASSERT_NE(panel, nullptr);
+    std::map<QString, QRadioButton*> choices;
+    for (QRadioButton* b : panel->findChildren<QRadioButton*>())
+        choices[b->text()] = b;
+    ASSERT_TRUE(choices.count(QStringLiteral("English")) && choices.count(QStringLiteral("自動")));
+    EXPECT_TRUE(choices[QStringLiteral("自動")]->isChecked()) << "the locale's, until the player chooses";
+    choices[QStringLiteral("English")]->click();
+    test::Driver::flush();
+    EXPECT_EQ(d.game().settings().language, rt::Language::English);
+    EXPECT_EQ(rt::currentLanguage(), rt::Language::English);
+    d.key(Qt::Key_Escape);
+    EXPECT_EQ(d.caption(QStringLiteral("Command1")), QStringLiteral("開始")) << "the title keeps its texts";
+    d.click(QStringLiteral("Command1"));
+    EXPECT_EQ(d.currentName(), QStringLiteral("Form3"));
+    EXPECT_EQ(d.caption(QStringLiteral("Label1")), QStringLiteral("Enlistment Form"));
+    d.game().changeSettings([](rt::Settings& s) { s.language = rt::Language::Japanese; });
+    EXPECT_EQ(rt::currentLanguage(), rt::Language::Japanese);
 }
 
 } // namespace

@@ -13,11 +13,13 @@
 #include "game/cast.h"
 #include "game/run.h"
 #include "game/screen_table.h"
+#include "runtime/language.h"
 #include "stages/balloon_range.h"
 #include "stages/field_battle.h"
 #include "stages/gunfight.h"
 #include "stages/boss_duel.h"
 
+#include <QCoreApplication>
 #include <array>
 #include <gtest/gtest.h>
 #include <functional>
@@ -29,8 +31,28 @@ namespace {
 
 using game::Checkpoint;
 
-// Seven of the widest characters: every screen must show the name whole.
-const QString kWidestName = QStringLiteral("長谷川健太郎子");
+// Seven of the widest characters of either edition: every screen must show the name whole.
+QString widestName(rt::Language edition)
+{
+    return edition == rt::Language::Japanese ? QStringLiteral("長谷川健太郎子") : QStringLiteral("WWWWWWW");
+}
+
+} // namespace
+
+namespace rt {
+// The edition by name in test names and failure messages.
+inline void PrintTo(Language l, std::ostream* os) { *os << languageCode(l).toStdString(); }
+} // namespace rt
+
+namespace {
+
+// The edition a route is played in, chosen before its first screen loads; the tests' own after it.
+struct Edition {
+    explicit Edition(rt::Language language) { rt::useLanguage(language); }
+    ~Edition() { rt::useLanguage(rt::Language::Japanese); }
+    Edition(const Edition&) = delete;
+    Edition& operator=(const Edition&) = delete;
+};
 
 struct Counts {
     int kills, hits;
@@ -41,7 +63,11 @@ struct Counts {
     }
 };
 
-struct Route : ::testing::Test {
+// Each route is played in both editions: the caption-fit check after every event holds for both, and the
+// English one shows no Japanese but the player's name.
+struct Route : ::testing::TestWithParam<rt::Language> {
+    Edition edition{GetParam()};
+    const QString kWidestName = widestName(GetParam());
     test::Driver d;
     test::Playthrough p{d};
 
@@ -110,7 +136,7 @@ struct Route : ::testing::Test {
 const QStringList kToTheFirstMission = {"Form1", "start", "Form3", "talk", "game", "talk2", "Form7", "talk3", "game2"};
 const QStringList kToTheAssessment = {"Form8", "mission2", "game3", "talk4", "lasbos", "dasshutsu", "boom", "ending"};
 
-TEST_F(Route, TheGoodEndingRunsFromThePrologueToTheStaffRollWhoseEndButtonEndsTheGame)
+TEST_P(Route, TheGoodEndingRunsFromThePrologueToTheStaffRollWhoseEndButtonEndsTheGame)
 {
     // The profile written on the application is read on every later screen: the face in every scene's
     // left slot, the name in every stage's name label.
@@ -139,7 +165,7 @@ TEST_F(Route, TheGoodEndingRunsFromThePrologueToTheStaffRollWhoseEndButtonEndsTh
     escapeAndReport();
     EXPECT_EQ(p.clickThroughScene(), 14); // clear
     p.watchStaffRoll();
-    EXPECT_EQ(d.caption("Command1"), "終わり");
+    EXPECT_EQ(d.caption("Command1"), QCoreApplication::translate("StaffRoll", "終わり"));
     p.click("Command1");
     EXPECT_TRUE(d.ended());
     EXPECT_EQ(p.trail(), (kToTheFirstMission + kToTheAssessment + QStringList{"clear", "endroll"}));
@@ -148,7 +174,7 @@ TEST_F(Route, TheGoodEndingRunsFromThePrologueToTheStaffRollWhoseEndButtonEndsTh
                            "dasshutsu", "ending", "clear"}));
 }
 
-TEST_F(Route, TheBadEndingOneWrongAnswerShortLeadsToAGameOverWithOnlyQuit)
+TEST_P(Route, TheBadEndingOneWrongAnswerShortLeadsToAGameOverWithOnlyQuit)
 {
     passTheExam();
     briefing(18, Checkpoint::FieldBattle);
@@ -164,7 +190,7 @@ TEST_F(Route, TheBadEndingOneWrongAnswerShortLeadsToAGameOverWithOnlyQuit)
     EXPECT_EQ(p.trail(), (kToTheFirstMission + kToTheAssessment + QStringList{"ending2", "Form2"}));
 }
 
-TEST_F(Route, AFailedExamEndsInAGameOverWithOnlyQuit)
+TEST_P(Route, AFailedExamEndsInAGameOverWithOnlyQuit)
 {
     enlist();
     EXPECT_EQ(p.clickThroughScene(), 11); // talk
@@ -176,7 +202,7 @@ TEST_F(Route, AFailedExamEndsInAGameOverWithOnlyQuit)
     EXPECT_EQ(p.trail(), (QStringList{"Form1", "start", "Form3", "talk", "game", "gaov2", "Form2"}));
 }
 
-TEST_F(Route, LostFieldBattlesContinueFromTheBriefingAndTheirCountsWeighInTheAssessment)
+TEST_P(Route, LostFieldBattlesContinueFromTheBriefingAndTheirCountsWeighInTheAssessment)
 {
     passTheExam();
     briefing(18, Checkpoint::FieldBattle);
@@ -207,7 +233,7 @@ TEST_F(Route, LostFieldBattlesContinueFromTheBriefingAndTheirCountsWeighInTheAss
                + QStringList{"ending2", "Form2"}));
 }
 
-TEST_F(Route, ALostGunfightContinuesFromTheSecondBriefingAndStartsAgainFromTheFieldTotals)
+TEST_P(Route, ALostGunfightContinuesFromTheSecondBriefingAndStartsAgainFromTheFieldTotals)
 {
     passTheExam();
     briefing(18, Checkpoint::FieldBattle);
@@ -243,7 +269,7 @@ TEST_F(Route, ALostGunfightContinuesFromTheSecondBriefingAndStartsAgainFromTheFi
 // Both continued stages lost once, then played to the end. The lost field battle stays in the record and the
 // lost gunfight leaves it: 28 is above the line, where the lost field battle left out (+2) would make 26 and
 // the lost gunfight kept in (3 kills, 10 hits) 21, both bad endings. The gunfight played again starts afresh.
-TEST_F(Route, FieldBattleLostThenGunfightLostEachContinuedToTheGoodEnding)
+TEST_P(Route, FieldBattleLostThenGunfightLostEachContinuedToTheGoodEnding)
 {
     passTheExam();
     briefing(18, Checkpoint::FieldBattle);
@@ -283,8 +309,8 @@ TEST_F(Route, FieldBattleLostThenGunfightLostEachContinuedToTheGoodEnding)
     EXPECT_EQ(d.caption("Label3"), "10");
     EXPECT_EQ(d.caption("Label7"), "0");
     EXPECT_EQ(d.caption("Label5"), kWidestName);
-    EXPECT_EQ(d.caption("Label11"), QString::fromUtf8(cast::coach));
-    EXPECT_EQ(d.caption("Label8"), "よし、着いたぞ。");
+    EXPECT_EQ(d.caption("Label11"), QString(cast::coach));
+    EXPECT_EQ(d.caption("Label8"), QCoreApplication::translate("Gunfight", "よし、着いたぞ。"));
     for (const char* shown : {"Label8", "Label11", "Image10", "Command2", "Image2", "Image3", "Image4"})
         EXPECT_TRUE(d.visible(shown)) << shown;
     for (const char* hidden : {"Command1", "Command3", "Image7", "Image8", "Image11", "Image12"})
@@ -317,7 +343,7 @@ TEST_F(Route, FieldBattleLostThenGunfightLostEachContinuedToTheGoodEnding)
                + kToTheAssessment.mid(3) + QStringList{"clear", "endroll"}));
 }
 
-TEST_F(Route, ALostDuelEndsInAGameOverWithoutContinue)
+TEST_P(Route, ALostDuelEndsInAGameOverWithoutContinue)
 {
     passTheExam();
     briefing(18, Checkpoint::FieldBattle);
@@ -335,6 +361,11 @@ TEST_F(Route, ALostDuelEndsInAGameOverWithoutContinue)
 // The run's rules alone, from every checkpoint: Continue only after a lost field battle or gunfight, back to
 // the briefing before it with the checkpoint one back, which the stage's arrival raises again; the tallies
 // untouched.
+INSTANTIATE_TEST_SUITE_P(Editions, Route, ::testing::Values(rt::Language::Japanese, rt::Language::English),
+                         [](const ::testing::TestParamInfo<rt::Language>& edition) {
+                             return edition.param == rt::Language::Japanese ? "Japanese" : "English";
+                         });
+
 TEST(RunRules, ContinueStepsBackToTheBriefingBeforeTheLostStage)
 {
     using game::ScreenId;

@@ -8,6 +8,7 @@
 
 #include "enlistment/enlistment_application.h"
 #include "game/screen_table.h"
+#include "runtime/language.h"
 #include "scenes/scene_player.h"
 
 #include <QFile>
@@ -157,31 +158,37 @@ TEST(SceneData, EveryPictureIsInTheManifestAndEveryNamedImageIsOnTheScreen)
     });
 }
 
-TEST(SceneData, EveryTextFitsItsLabelOnOneLine)
+// In either edition, at the label's own size: the scene player shrinks a line only as a last resort.
+TEST(SceneData, EveryTextFitsItsLabelOnOneLineInEitherEdition)
 {
-    forEachScene([](test::Driver& d, const Node&, scene::Scene& s) {
-        auto fits = [&](const char* label, const QString& text) {
-            QWidget* w = d.label(label)->widget();
-            EXPECT_LE(QFontMetricsF(w->font()).horizontalAdvance(text), w->width())
-                << label << ' ' << text.toStdString();
-        };
-        for (const char* label : {"Label1", "Label2", "Label3"})
-            fits(label, d.caption(label));
-        fits("Label1", QString(game::EnlistmentApplication::kMaxName, QChar(u'鬱'))); // the longest player's name
-        std::vector<scene::Action> actions = s.script().opening;
-        for (const scene::Step& st : s.script().steps)
-            actions.insert(actions.end(), st.actions.begin(), st.actions.end());
-        for (const scene::Action& a : actions) {
-            if (a.kind != scene::Action::Kind::Say)
-                continue;
-            if (auto t = a.speaker.literal())
-                fits("Label1", *t);
-            if (auto t = a.first.literal())
-                fits("Label2", *t);
-            if (auto t = a.second.literal())
-                fits("Label3", *t);
-        }
-    });
+    for (const rt::Language edition : {rt::Language::Japanese, rt::Language::English}) {
+        SCOPED_TRACE(rt::languageCode(edition).toStdString());
+        rt::useLanguage(edition);
+        forEachScene([](test::Driver& d, const Node&, scene::Scene& s) {
+            auto fits = [&](const char* label, const QString& text) {
+                QWidget* w = d.label(label)->widget();
+                EXPECT_LE(QFontMetricsF(w->font()).horizontalAdvance(text), w->width())
+                    << label << ' ' << text.toStdString();
+            };
+            for (const char* label : {"Label1", "Label2", "Label3"})
+                fits(label, d.caption(label));
+            fits("Label1", QString(game::EnlistmentApplication::kMaxName, QChar(u'鬱'))); // the longest player's name
+            std::vector<scene::Action> actions = s.script().opening;
+            for (const scene::Step& st : s.script().steps)
+                actions.insert(actions.end(), st.actions.begin(), st.actions.end());
+            for (const scene::Action& a : actions) {
+                if (a.kind != scene::Action::Kind::Say)
+                    continue;
+                if (auto t = a.speaker.literal())
+                    fits("Label1", *t);
+                if (auto t = a.first.literal())
+                    fits("Label2", *t);
+                if (auto t = a.second.literal())
+                    fits("Label3", *t);
+            }
+        });
+    }
+    rt::useLanguage(rt::Language::Japanese);
 }
 
 TEST(SceneData, TextsReadFromTheRunAreTheNameAsTypedAndPlainDecimals)

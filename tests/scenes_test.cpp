@@ -202,13 +202,14 @@ TEST(ScenePlayer, TheNamesOfTheCastAppearWhereTheyAreIntroduced)
     test::Driver d{1, false};
     d.jumpTo("talk");
     playTo(d, 8);
-    EXPECT_TRUE(d.caption("Label2").contains(cast::examinerB));
+    EXPECT_TRUE(d.caption("Label2").contains(QString(cast::examinerB)));
     d.jumpTo("talk3");
     playTo(d, 7);
-    EXPECT_TRUE(d.caption("Label2").contains(cast::partner));
+    EXPECT_TRUE(d.caption("Label2").contains(QString(cast::partner)));
     d.jumpTo("mission2");
     playTo(d, 8);
-    EXPECT_EQ(d.caption("Label3"), QStringLiteral("%1（%2）だ。").arg(cast::coach, cast::coachReading));
+    EXPECT_EQ(d.caption("Label3"),
+              QStringLiteral("%1（%2）だ。").arg(QString(cast::coach), QString(cast::coachReading)));
 }
 
 TEST(ScenePlayer, ContinueBringsTheBriefingsBackToTheirStart)

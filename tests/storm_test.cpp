@@ -18,6 +18,7 @@
 #include "enlistment/enlistment_application.h"
 
 #include "game/screen_table.h"
+#include "runtime/language.h"
 #include "runtime/twips.h"
 
 #include <QLabel>
@@ -244,8 +245,13 @@ TEST(Storm, RandomInputNeverBreaksTheGame)
     const quint32 seed = quint32(envInt("GAME_STORM_SEED", 20261213));
     Totals totals;
     for (int g = 0; g < games; ++g) {
-        SCOPED_TRACE("storm game " + std::to_string(g) + " seed " + std::to_string(seed + g));
+        // Every other game is played in the English edition, whose captions must fit as well.
+        const rt::Language edition = g % 2 ? rt::Language::English : rt::Language::Japanese;
+        SCOPED_TRACE("storm game " + std::to_string(g) + " seed " + std::to_string(seed + g) + " in "
+                     + rt::languageCode(edition).toStdString());
+        rt::useLanguage(edition);
         Storm(seed + g, g, totals).run(events);
+        rt::useLanguage(rt::Language::Japanese);
         ++totals.games;
         if (HasFailure())
             break;

@@ -5,11 +5,12 @@
 // PNG of each distinct picture state (scene steps only where the pictures on show change), so every
 // picture can be looked at where the game shows it.
 //
-//   cmake --build build --target art_review && build/tests/art_review [out-folder]   (default /tmp/screens)
+//   cmake --build build --target art_review && build/tests/art_review [out-folder] [ja|en]   (default /tmp/screens, ja)
 //   QT_SCALE_FACTOR=2 build/tests/art_review /tmp/screens2x
 #include "driver.h"
 #include "playthrough.h"
 #include "runtime/app.h"
+#include "runtime/language.h"
 #include "runtime/platform.h"
 
 #include <QApplication>
@@ -112,7 +113,8 @@ void prompt(Shots& s)
         QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
     });
     rt::DesktopPlatform desktop;
-    desktop.prompt(nullptr, QStringLiteral("名前を入力してください"), QStringLiteral("名前入力"), 7);
+    desktop.prompt(nullptr, QCoreApplication::translate("EnlistmentApplication", "名前を入力してください"),
+                   QCoreApplication::translate("EnlistmentApplication", "名前入力"), 7);
 }
 
 void run(Shots& s)
@@ -129,7 +131,9 @@ void run(Shots& s)
     s.save(QStringLiteral("start"));
     p.startGame();
     prompt(s);
-    d.platform().answers.push_back(QStringLiteral("長谷川健太郎丸"));
+    // A name of seven characters in the edition's script.
+    d.platform().answers.push_back(rt::currentLanguage() == rt::Language::English ? QStringLiteral("Maxwell")
+                                                                                  : QStringLiteral("長谷川健太郎丸"));
     p.click(QStringLiteral("Command1"));
     p.click(QStringLiteral("Command3"));
     s.save(QStringLiteral("Form3-faces"));
@@ -238,6 +242,13 @@ void run(Shots& s)
         p.wait(5000);
         s.save(QStringLiteral("endroll-%1").arg(slide));
     }
+
+    // The panels over an action stage: the pause, then the settings opened from it.
+    p.arriveAt(QStringLiteral("game3"));
+    d.key(Qt::Key_Escape);
+    s.save(QStringLiteral("game3-paused"));
+    d.game().openSettings(); // as the panel's button does
+    s.save(QStringLiteral("game3-settings"));
 }
 
 } // namespace
@@ -250,6 +261,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     rt::setUpApplication(app);
     const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/screens");
+    // The edition to look at: Japanese, unless the second argument says "en".
+    rt::useLanguage(argc > 2 ? rt::languageFromCode(QString::fromLatin1(argv[2])).value_or(rt::Language::Japanese)
+                             : rt::Language::Japanese);
     QDir().mkpath(dir);
     test::Driver d(1, false);
     test::Playthrough p(d);

@@ -3,12 +3,13 @@
 
 // Takes the screenshots that software centres show, from the game itself, played through real clicks
 // and keys in virtual time on Qt's offscreen platform:
-//   cmake --build build --target screenshots && build/tests/screenshots data/screenshots
+//   cmake --build build --target screenshots && build/tests/screenshots data/screenshots [en]
 // Each shot is the client area of the screen in play, saved as <folder>/<name>.png.
 #include "driver.h"
 #include "playthrough.h"
 
 #include "runtime/app.h"
+#include "runtime/language.h"
 
 #include <QApplication>
 #include <QDir>
@@ -35,7 +36,8 @@ const Shot kShots[] = {
     {"briefing",
      [](test::Playthrough& p) {
          p.startGame();
-         p.enlist(QStringLiteral("ユウキ"), 0);
+         p.enlist(rt::currentLanguage() == rt::Language::English ? QStringLiteral("Yuki") : QStringLiteral("ユウキ"),
+                  0);
          clicks(p, 4);
      }},
     {"range",
@@ -77,6 +79,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     rt::setUpApplication(app);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    // The English edition's shots are <name>.en.png, beside the Japanese edition's <name>.png.
+    const bool english = argc > 2 && QByteArray(argv[2]) == "en";
+    rt::useLanguage(english ? rt::Language::English : rt::Language::Japanese);
     if (!QDir().mkpath(folder)) {
         std::fprintf(stderr, "screenshots: cannot make %s\n", qPrintable(folder));
         return 1;
@@ -85,7 +90,8 @@ int main(int argc, char** argv)
     test::Playthrough p(d);
     for (const Shot& shot : kShots) {
         shot.playTo(p);
-        const QString path = folder + QLatin1Char('/') + QLatin1String(shot.name) + QStringLiteral(".png");
+        const QString path = folder + QLatin1Char('/') + QLatin1String(shot.name)
+            + (english ? QStringLiteral(".en.png") : QStringLiteral(".png"));
         QImageWriter writer(path);
         writer.setQuality(0); // smallest file: zlib's best compression
         if (!writer.write(d.grab().convertToFormat(QImage::Format_RGB32))) {

@@ -6,7 +6,7 @@ set -euo pipefail
 
 PACKAGES=(
     build-essential cmake ninja-build pkg-config ccache
-    qt6-base-dev qt6-base-dev-tools libgl-dev libglx-dev libopengl-dev qt6-image-formats-plugins
+    qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools libgl-dev libglx-dev libopengl-dev qt6-image-formats-plugins
     libxcb1-dev libxcb-xkb-dev libfontconfig-dev
     libsdl2-dev libasound2-dev
     pulseaudio pulseaudio-utils libpulse-dev qt6-multimedia-dev

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Refresh the scene pictures embedded in the staff roll slides from the exported backgrounds.
 #
-#   art/staffroll/shots.sh        then: art/export.sh staffroll/slide1.jpg ... slide4.jpg
+#   art/staffroll/shots.sh        then: art/export.sh staffroll/slide1.jpg ... slide4.jpg (and the .en slides)
 #
 # librsvg loads no file outside the folder of the SVG, so each slide carries its pictures as data URIs.
 # An embedded picture is an <image> with data-src="<picture under assets/>", optionally

@@ -148,7 +148,7 @@ def expect_reading(pane, want, where):
 def main():
     game = sys.argv[1]
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
-    proc = subprocess.Popen([game, "--mute"], env=env)
+    proc = subprocess.Popen([game, "--mute", "--lang", "ja"], env=env)  # the names checked are the Japanese edition's
     events = Events()
     try:
         def started():

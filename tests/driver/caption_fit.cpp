@@ -6,7 +6,11 @@
 #include "runtime/controls.h"
 #include "runtime/twips.h"
 
+#include <QFontMetricsF>
 #include <QHash>
+#include <QWidget>
+
+#include <algorithm>
 
 namespace test {
 
@@ -26,7 +30,37 @@ QString cut(const rt::Label& label)
     return {};
 }
 
+constexpr int kButtonMargin = 3; // pixels the button's frame takes on either side
+
+bool isJapanese(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= 0x3000 && u <= 0x30ff && u != 0x3000) || (u >= 0x4e00 && u <= 0x9fff) || (u >= 0xff01 && u <= 0xffef);
+}
+
+QString shownName(const rt::Control& c)
+{
+    return c.index() < 0 ? c.name() : QStringLiteral("%1(%2)").arg(c.name()).arg(c.index());
+}
+
 } // namespace
+
+QStringList japaneseShown(rt::Screen& screen, const QString& playerName)
+{
+    QStringList out;
+    for (const auto& c : screen.controls()) {
+        QString caption;
+        if (const auto* label = dynamic_cast<const rt::Label*>(c.get()))
+            caption = label->visible() ? label->caption() : QString();
+        else if (const auto* button = dynamic_cast<const rt::Button*>(c.get()))
+            caption = button->visible() ? button->caption() : QString();
+        if (!playerName.isEmpty())
+            caption.replace(playerName, QString());
+        if (std::any_of(caption.begin(), caption.end(), isJapanese))
+            out << QStringLiteral("%1 `%2`").arg(shownName(*c), caption);
+    }
+    return out;
+}
 
 QStringList captionsCut(rt::Screen& screen)
 {
@@ -34,6 +68,18 @@ QStringList captionsCut(rt::Screen& screen)
     static QHash<QString, QString> seen;
     QStringList out;
     for (const auto& c : screen.controls()) {
+        // A button's caption is drawn on one line, centred, clipped by the button's face.
+        if (const auto* button = dynamic_cast<const rt::Button*>(c.get());
+            button && button->visible() && button->widget()) {
+            const QWidget* w = button->widget();
+            const qreal wide = QFontMetricsF(w->font()).horizontalAdvance(button->caption());
+            if (wide > w->width() - 2 * kButtonMargin)
+                out << QStringLiteral("%1 `%2`: %3 px wide in a button of %4")
+                           .arg(shownName(*c), button->caption())
+                           .arg(wide)
+                           .arg(w->width());
+            continue;
+        }
         const auto* label = dynamic_cast<const rt::Label*>(c.get());
         if (!label || !label->visible() || label->caption().isEmpty())
             continue;

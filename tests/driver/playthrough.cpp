@@ -5,10 +5,12 @@
 
 #include "caption_fit.h"
 
+#include "runtime/language.h"
 #include "runtime/twips.h"
 #include "stages/balloon_range.h"
 #include "stages/field_battle.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -62,6 +64,15 @@ void Playthrough::afterEvent()
     const QStringList cut = captionsCut(*loaded.front());
     EXPECT_TRUE(cut.isEmpty()) << "captions cut on " << name.toStdString() << ": "
                                << cut.join(QStringLiteral("; ")).toStdString();
+    if (loaded.front()->window() != window_) {
+        window_ = loaded.front()->window();
+        builtInEnglish_ = rt::currentLanguage() == rt::Language::English;
+    }
+    if (builtInEnglish_ && rt::currentLanguage() == rt::Language::English) {
+        const QStringList untranslated = japaneseShown(*loaded.front(), d.run().playerName);
+        EXPECT_TRUE(untranslated.isEmpty()) << "Japanese shown in English on " << name.toStdString() << ": "
+                                            << untranslated.join(QStringLiteral("; ")).toStdString();
+    }
     if (trail_.isEmpty() || trail_.back() != name) {
         trail_ << name;
         if (onArrival)
@@ -462,10 +473,10 @@ void Playthrough::playDuel(bool answer, int wrong)
     expectOn("lasbos", "the duel");
     click("Command1"); // スタート
     const std::map<QString, int> keys = {
-        {QStringLiteral("右だ！"), Qt::Key_Right},
-        {QStringLiteral("左だ！"), Qt::Key_Left},
-        {QStringLiteral("下だ！"), Qt::Key_Down},
-        {QStringLiteral("撃て！"), Qt::Key_Up},
+        {QCoreApplication::translate("BossDuel", "右だ！"), Qt::Key_Right},
+        {QCoreApplication::translate("BossDuel", "左だ！"), Qt::Key_Left},
+        {QCoreApplication::translate("BossDuel", "下だ！"), Qt::Key_Down},
+        {QCoreApplication::translate("BossDuel", "撃て！"), Qt::Key_Up},
     };
     auto over = [&] { return shown("Command2") || shown("Command3"); };
     for (int beat = 0; !over(); ++beat) {

@@ -5,7 +5,9 @@
 
 #include "driver.h"
 
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <QStringList>
 #include <functional>
 #include <map>
@@ -15,7 +17,8 @@ namespace test {
 // Plays whole games as a player would, one readable step at a time, over a Driver: real clicks and keys
 // through the window, and a virtual clock that fires every running timer of the screen in play when it
 // falls due. After every event it checks that exactly one screen is loaded (none once the game has
-// ended) and that every visible label's caption fits it, and records each screen reached, in order, in
+// ended) and that every visible label's caption fits it (on a screen built in the English edition also
+// that none shows Japanese but the player's name), and records each screen reached, in order, in
 // trail().
 //
 // A step that cannot reach what it promises (a stage not won in its time, a screen that never comes)
@@ -109,6 +112,10 @@ private:
     };
     std::map<QString, Due> due_; // running timers of the screen in play, by name
     QStringList trail_;
+    // The window of the screen in play and the edition it was built in: a language chosen in the settings
+    // speaks from the next screen on (and in the texts the screen in play sets after the choice).
+    QPointer<QWidget> window_;
+    bool builtInEnglish_ = false;
     bool fatal_ = false;
 };
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "runtime/app.h"
+#include "runtime/language.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -24,6 +25,9 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     rt::setUpApplication(app);
+    // The tests read the Japanese edition, whatever the locale they run in; those of the English one
+    // choose it themselves.
+    rt::useLanguage(rt::Language::Japanese);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
