@@ -288,19 +288,19 @@ QString countdownToBlast(int seconds)
     return QCoreApplication::translate("accessibility", "爆発まであと%1秒").arg(seconds);
 }
 
+QString joinedLine(const QString& first, const QString& second)
+{
+    if (first.isEmpty() || second.isEmpty())
+        return first + second;
+    const QChar last = first.back(), next = second.front();
+    const bool latin = last.unicode() < 0x3000 && next.unicode() < 0x3000 && !last.isSpace() && !next.isSpace();
+    return latin ? first + QLatin1Char(' ') + second : first + second;
+}
+
 QString spokenLine(const QString& speaker, const QString& first, const QString& second)
 {
-    QString line = first;
-    if (!first.isEmpty() && !second.isEmpty()) {
-        // Halves broken between words of Latin script are parted by a space; Japanese runs on.
-        const QChar last = first.back(), next = second.front();
-        if (last.unicode() < 0x3000 && next.unicode() < 0x3000 && !last.isSpace() && !next.isSpace())
-            line += QLatin1Char(' ');
-    }
-    line += second;
-    if (speaker.isEmpty())
-        return line;
-    return QCoreApplication::translate("accessibility", "%1、%2").arg(speaker, line);
+    const QString line = joinedLine(first, second);
+    return speaker.isEmpty() ? line : QCoreApplication::translate("accessibility", "%1、%2").arg(speaker, line);
 }
 
 QStringList listedControls(ScreenId screen)

@@ -26,8 +26,10 @@ QString pictureName(const QString& picture);
 // The explosion's countdown, told on its picture.
 QString countdownToBlast(int seconds);
 
-// A line of talk as it is told: its speaker (none for narration), then the line, whose two halves are
-// joined as the edition writes them (with a space between words of Latin script).
+// The two halves of a line of talk as one: joined as the edition writes them, with a space between words of
+// Latin script and none in Japanese.
+QString joinedLine(const QString& first, const QString& second);
+// A line of talk as it is told: its speaker (none for narration), then the line.
 QString spokenLine(const QString& speaker, const QString& first, const QString& second = {});
 
 // For checks: the controls a screen's rows list, the ones every scene's do, and the pictures named.

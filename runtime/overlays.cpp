@@ -79,9 +79,9 @@ void Overlay::addControl(QWidget* control)
     control->setParent(panel_);
     // Buttons in the middle; rows the column's width, so that their names line up.
     column_->addWidget(control, 0, qobject_cast<QAbstractButton*>(control) ? Qt::AlignHCenter : Qt::Alignment());
+    control->show(); // before the panel takes its size: a layout leaves hidden widgets out of it
     panel_->adjustSize();
     panel_->move((width() - panel_->width()) / 2, (height() - panel_->height()) / 2);
-    control->show();
 }
 
 namespace {

@@ -418,15 +418,11 @@ void Scene::openBacklog()
     auto* panel = new Overlay(window(), tr("これまでの会話"));
     QStringList text;
     for (const Line& l : said_) {
-        QStringList words;
-        for (const QString& part : {l.first, l.second})
-            if (!part.trimmed().isEmpty())
-                words << part.trimmed();
+        const QString words = game::joinedLine(l.first.trimmed(), l.second.trimmed());
         if (words.isEmpty())
             continue;
-        text << (l.speaker.isEmpty() ? words.join(QLatin1Char(' '))
-                                     : tr("%1「%2」", "a speaker and his words in the log")
-                                           .arg(l.speaker, words.join(QLatin1Char(' '))));
+        text << (l.speaker.isEmpty() ? words
+                                     : tr("%1「%2」", "a speaker and his words in the log").arg(l.speaker, words));
     }
     auto* lines = new QLabel(text.join(QLatin1Char('\n')));
     lines->setTextFormat(Qt::PlainText); // the player's name is shown as typed, never as markup

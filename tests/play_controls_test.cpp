@@ -11,6 +11,7 @@
 #include "runtime/game.h"
 #include "runtime/game_window.h"
 #include "runtime/language.h"
+#include "runtime/overlays.h"
 #include "runtime/settings.h"
 #include "runtime/settings_panel.h"
 #include "scenes/scene_player.h"
@@ -345,6 +346,8 @@ TEST(Reading, TheBacklogHoldsTheLinesSoFarWithTheirSpeakersAndClosesAsTheyAsk)
             shown = l->text();
     EXPECT_EQ(shown.count('\n'), 3) << shown.toStdString();
     EXPECT_TRUE(shown.startsWith(QStringLiteral("某傭兵育成所にて・・・"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("試験官A「昨日の筆記試験、合格おめでとう。合格者は皆、")))
+        << "a line's two halves run on in Japanese: " << shown.toStdString();
     d.click("Command1"); // lands on the backlog, which closes
     EXPECT_FALSE(sceneIn(d).backlogOpen());
     EXPECT_EQ(sceneIn(d).step, 3) << "the click only closed it";
@@ -353,6 +356,38 @@ TEST(Reading, TheBacklogHoldsTheLinesSoFarWithTheirSpeakersAndClosesAsTheyAsk)
     d.key(Qt::Key_Escape);
     EXPECT_FALSE(sceneIn(d).backlogOpen());
     EXPECT_FALSE(d.game().settingsOpen()) << "Esc closed the backlog only";
+}
+
+// Every panel over a screen takes the size its heading and controls need: none is cut or squeezed.
+TEST(Panels, HoldTheirHeadingAndControlsWhole)
+{
+    test::Driver d{1, false};
+    const auto checkWhole = [&d](const char* which) {
+        std::vector<const rt::Overlay*> overlays;
+        for (const QWidget* w : d.current().window()->findChildren<QWidget*>())
+            if (const auto* o = dynamic_cast<const rt::Overlay*>(w); o && o->isVisible())
+                overlays.push_back(o);
+        ASSERT_FALSE(overlays.empty()) << which;
+        const QWidget* panel = overlays.back()->panel(); // the newest, over any other
+        int shown = 0;
+        for (const QWidget* c : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!c->isVisible())
+                continue;
+            ++shown;
+            EXPECT_TRUE(panel->rect().contains(c->geometry())) << which << ": a control leaves the panel";
+            EXPECT_GE(c->height(), c->minimumSizeHint().height()) << which << ": a control is squeezed";
+        }
+        EXPECT_GE(shown, 2) << which << ": the heading and what it heads";
+    };
+    d.jumpTo("talk");
+    d.key(Qt::Key_PageUp); // one line so far
+    checkWhole("the backlog");
+    d.key(Qt::Key_Escape);
+    d.jumpTo("game3");
+    d.key(Qt::Key_Escape);
+    checkWhole("the pause");
+    d.game().openSettings();
+    checkWhole("the settings");
 }
 
 // The settings round-trip through QSettings, and a file that makes no sense leaves the defaults.

@@ -249,6 +249,17 @@ void run(Shots& s)
     s.save(QStringLiteral("game3-paused"));
     d.game().openSettings(); // as the panel's button does
     s.save(QStringLiteral("game3-settings"));
+
+    // A scene's backlog after its first line, and after many.
+    p.arriveAt(QStringLiteral("talk2"));
+    d.key(Qt::Key_PageUp);
+    s.save(QStringLiteral("talk2-backlog-first"));
+    d.key(Qt::Key_Escape);
+    p.arriveAt(QStringLiteral("talk3"));
+    for (int k = 0; k < 12; ++k)
+        d.key(Qt::Key_Return);
+    d.key(Qt::Key_PageUp);
+    s.save(QStringLiteral("talk3-backlog-later"));
 }
 
 } // namespace
