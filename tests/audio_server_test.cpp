@@ -6,6 +6,7 @@
 // nothing arrives; a server that goes away mid-play, or none at all, leaves the play going on. Skipped where
 // PulseAudio cannot start.
 #include "heard.h"
+#include "on_private_pulse.h"
 #include "private_pulse.h"
 
 #include "audio/audio.h"
@@ -25,38 +26,14 @@ namespace {
 using namespace audio;
 using soundtest::now;
 
-class OnAServer : public testing::Test {
+class OnAServer : public soundtest::OnPrivatePulse {
 protected:
-    static void SetUpTestSuite()
-    {
-        // The game's device, kept to the server: without one, SDL would try the machine's own cards.
-        qputenv("SDL_AUDIODRIVER", "pulseaudio");
-        pulse = new soundtest::PrivatePulse;
-    }
-    static void TearDownTestSuite()
-    {
-        delete pulse;
-        pulse = nullptr;
-    }
-    void SetUp() override
-    {
-        if (!pulse->started())
-            GTEST_SKIP() << "no private PulseAudio: " << pulse->why().toStdString();
-    }
-    static bool waitLive(const Audio& a)
-    {
-        for (int i = 0; i < 500 && !a.live(); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        return a.live();
-    }
     static void sleepUntil(double t)
     {
         while (now() < t)
             std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
-    static soundtest::PrivatePulse* pulse;
 };
-soundtest::PrivatePulse* OnAServer::pulse = nullptr;
 
 // Each effect reaches the server within a few buffers of being played, whole, at its own level times the
 // volume's gain.

@@ -9,6 +9,7 @@
 #include "driver.h"
 #include "heard.h"
 #include "playthrough.h"
+#include "on_private_pulse.h"
 #include "private_pulse.h"
 
 #include "audio/audio.h"
@@ -227,33 +228,10 @@ Found find(const soundtest::MonitorRecorder& monitor, double at, const std::vect
     return found;
 }
 
-class PlayHeard : public testing::Test {
+class PlayHeard : public soundtest::OnPrivatePulse {
 protected:
-    static void SetUpTestSuite()
-    {
-        qputenv("SDL_AUDIODRIVER", "pulseaudio"); // the game's device, kept to the private server
-        pulse = new soundtest::PrivatePulse;
-    }
-    static void TearDownTestSuite()
-    {
-        delete pulse;
-        pulse = nullptr;
-    }
-    void SetUp() override
-    {
-        if (!pulse->started())
-            GTEST_SKIP() << "no private PulseAudio: " << pulse->why().toStdString();
-    }
     void TearDown() override { audio::setCurrent(nullptr); }
-    static bool waitLive(const audio::Audio& a)
-    {
-        for (int i = 0; i < 500 && !a.live(); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        return a.live();
-    }
-    static soundtest::PrivatePulse* pulse;
 };
-soundtest::PrivatePulse* PlayHeard::pulse = nullptr;
 
 TEST_F(PlayHeard, EachEventArrivesAsItHappensAtItsEffectsLevels)
 {
