@@ -723,7 +723,8 @@ int main(int argc, char** argv)
                 onlyScreen = args[4];
             const bool quick = args[3] == QStringLiteral("quick");
             rt::setUpApplication(app);
-            game::TaskStopper whole(rt::Game::Options{.virtualTime = true});
+            // The stages' timers fire when the benchmark says, but the pictures are prepared as in play.
+            game::TaskStopper whole(rt::Game::Options{.virtualTime = true, .prepareAfterMs = 100});
             benchShows(whole.runtime(), quick ? 5 : 21); // p95 of 21: the second worst
             benchTicks(whole.runtime(), quick ? 60 : 200);
             return 0;

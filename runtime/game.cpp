@@ -13,11 +13,16 @@
 #include "twips.h"
 
 #include <QKeyEvent>
+#include <QWindow>
 #include <QWidget>
 
 #include <algorithm>
 
 namespace rt {
+
+namespace {
+constexpr int kPrepareAfterMs = 100;
+}
 
 Game::Game(Options options) : options_(std::move(options)), languageChosen_(options_.settings.language)
 {
@@ -25,6 +30,9 @@ Game::Game(Options options) : options_(std::move(options)), languageChosen_(opti
         desktop_ = std::make_unique<DesktopPlatform>();
     platform_ = options_.platform ? options_.platform : desktop_.get();
     setPictureScale(1); // until the window shows its screens larger
+    prepareTimer_.setSingleShot(true);
+    prepareTimer_.setInterval(options_.prepareAfterMs.value_or(options_.virtualTime ? 0 : kPrepareAfterMs));
+    prepareTimer_.callOnTimeout([this] { preparePictures(coming_); });
     installAccessibility();
 }
 
@@ -46,6 +54,10 @@ GameWindow& Game::window()
             setPictureScale(scale);
             if (Screen* s = inPlay())
                 s->reloadPictures();
+        };
+        window_->exposed = [this] {
+            if (!coming_.isEmpty() && prepareTimer_.interval() > 0)
+                prepareTimer_.start();
         };
         window_->activeChanged = [this](bool active) {
             if (!active && options_.settings.pauseWhenInactive)
@@ -217,7 +229,12 @@ void Game::show(Screen& s)
     Screen* next = s.comesNext();
     const QStringList coming = next && next != &s ? next->picturesOnShow() : QStringList();
     keepOnlyPictures(QSet<QString>(coming.begin(), coming.end()));
-    preparePictures(coming);
+    coming_ = coming;
+    if (prepareTimer_.interval() == 0)
+        preparePictures(coming_);
+    else if (window_->windowHandle() && window_->windowHandle()->isExposed())
+        prepareTimer_.start();
+    // else once the window is first on the display
 }
 
 void Game::present(Screen& s)
@@ -252,6 +269,7 @@ void Game::end()
     if (ended_)
         return;
     ended_ = true;
+    prepareTimer_.stop();
     for (Screen* s : order_)
         if (s->loaded())
             s->destroy();

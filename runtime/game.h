@@ -9,6 +9,8 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QStringList>
+#include <QTimer>
 
 #include <QSize>
 #include <QString>
@@ -40,6 +42,9 @@ public:
         std::function<void()> onEnded = {}; // called once when the game ends
         Settings settings = {};             // how the player likes to play (tests: the defaults)
         std::function<void(const Settings&)> onSettingsChanged = {}; // to keep them for the next run
+        // How long after the screen in play is on the display the pictures of the one that comes next are
+        // decoded; by default 100 ms, and at once in virtual time (tests).
+        std::optional<int> prepareAfterMs = {};
     };
 
     explicit Game(Options options);
@@ -113,7 +118,11 @@ private:
     std::map<std::type_index, Screen*> byType_;
     std::unique_ptr<GameWindow> window_;
     QPointer<Overlay> pausePanel_, settingsPanel_;
-    std::optional<Language> languageChosen_; // the settings' language, as last applied (or as the run began)
+    std::optional<Language> languageChosen_;
+    // The pictures of the screen that comes next are decoded a little after the screen in play is on the
+    // display, so that its first frame has the machine to itself.
+    QStringList coming_;
+    QTimer prepareTimer_; // the settings' language, as last applied (or as the run began)
 };
 
 } // namespace rt

@@ -198,6 +198,8 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* e)
         default: break;
         }
     }
+    if (watched == windowHandle() && e->type() == QEvent::Expose && exposed && windowHandle()->isExposed())
+        exposed();
     if (watched == windowHandle() && keys && (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease))
         return keys(static_cast<QKeyEvent*>(e));
     return false;

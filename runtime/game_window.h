@@ -50,6 +50,8 @@ public:
     std::function<void(int)> scaleChanged;
     // Called when the window is activated or deactivated.
     std::function<void(bool)> activeChanged;
+    // Called each time the window system shows the window's content (its first frame among them).
+    std::function<void()> exposed;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

@@ -210,6 +210,8 @@ void preparePictures(const QStringList& names)
             cache().insert(name, Entry{{}, QtConcurrent::run(&worker(), decode, name, twice)});
 }
 
+bool pictureInCache(const QString& name) { return cache().contains(name); }
+
 void keepOnlyPictures(const QSet<QString>& names)
 {
     for (auto it = cache().begin(); it != cache().end();)

@@ -38,6 +38,8 @@ Picture picture(const QString& name, qreal scale);
 QSize pictureSize(const QString& name);
 // Starts decoding these pictures on a worker thread, so that the screens that show them find them ready.
 void preparePictures(const QStringList& names);
+// Whether the picture is decoded or being decoded (at its scale now), as a test asks.
+bool pictureInCache(const QString& name);
 // Lets go of every decoded or prepared picture that nothing holds, but for the ones named.
 void keepOnlyPictures(const QSet<QString>& names);
 void releaseUnusedPictures();

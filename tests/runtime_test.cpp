@@ -4,11 +4,13 @@
 // The screen runtime under real input: stacking and hit-testing, focus and keys, timers, unloading.
 #include "driver.h"
 
+#include "app/task_stopper.h"
 #include "runtime/pictures.h"
 #include "runtime/twips.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -27,6 +29,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
@@ -414,6 +417,23 @@ TEST(Pictures, PreparedAheadAreTheFilesOwnAndGoWhenNoLongerWanted)
     releaseUnusedPictures();
     EXPECT_EQ(picture("scenes/office.jpg").image, inDrawingForm(QImage(":/assets/scenes/office.jpg")));
     releaseUnusedPictures();
+}
+
+// In play, the pictures of the screen that usually comes next are decoded once the screen in play is on the
+// display and has had a moment to itself: its first frame never shares the machine with the worker.
+TEST(Pictures, TheNextScreensArePreparedOnlyOnceTheScreenInPlayIsShown)
+{
+    releaseUnusedPictures();
+    const QString titleBackdrop = "title/command_room.jpg"; // the title's, not the prologue's
+    game::TaskStopper g(rt::Game::Options{.virtualTime = true, .prepareAfterMs = 50});
+    QElapsedTimer since;
+    g.start();
+    since.start();
+    EXPECT_FALSE(pictureInCache(titleBackdrop)) << "not while the prologue comes up";
+    QTRY_VERIFY_WITH_TIMEOUT(pictureInCache(titleBackdrop), 5000);
+    EXPECT_GE(since.elapsed(), 50);
+    EXPECT_EQ(picture(titleBackdrop).image, inDrawingForm(QImage(":/assets/" + titleBackdrop)));
+    g.runtime().end();
 }
 
 // A picture in its drawing form draws exactly as the pixmap Qt makes of it, over any background; pictures
