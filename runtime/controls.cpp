@@ -173,15 +173,10 @@ Image::Image(ControlHost& host, const Ctl& row) : Control(host, row), stretch_(r
         click_ = row.onClickIndex;
     else if (row.onClick)
         click_ = [f = row.onClick](int) { f(); };
-    const QString name = inEdition(row.text);
-    if (row.visible) {
-        picture_ = rt::picture(name, drawnScale(name));
-    } else { // decoded once shown
-        picture_.name = name;
-        pending_ = !name.isEmpty();
-    }
+    picture_.name = inEdition(row.text);
+    pending_ = !picture_.name.isEmpty(); // decoded as the screen comes into play, or once shown
     // Without Stretch the image takes its picture's size, in logical pixels (as the 1x file's).
-    const QSize size = pending_ ? pictureSize(picture_.name) : picture_.image.deviceIndependentSize().toSize();
+    const QSize size = pending_ ? pictureSize(picture_.name) : QSize();
     if (!stretch_ && !size.isEmpty()) {
         width_ = toTwips(size.width());
         height_ = toTwips(size.height());
@@ -218,6 +213,12 @@ void Image::decodePending() const
     picture_ = rt::picture(picture_.name, drawnScale(picture_.name));
     if (auto* w = static_cast<ImageWidget*>(widget_.data()))
         w->setImage(picture_.image, stretch_);
+}
+
+void Image::decodeIfShown()
+{
+    if (visible())
+        decodePending();
 }
 
 void Image::setVisible(bool v)

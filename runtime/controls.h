@@ -134,8 +134,10 @@ private:
     QString announcedText_;
 };
 
-// A hidden image holds no decoded picture of its own: built hidden it decodes its picture once shown or
-// read, and hidden again it lets go of it (another image may still show it).
+// An image decodes its picture once its screen has taken the place of the one before (so that the two
+// screens' pictures are not held at once), or earlier when read. A hidden image holds no decoded picture of
+// its own: built hidden it decodes its picture once shown or read, and hidden again it lets go of it
+// (another image may still show it).
 class Image : public Control {
 public:
     Image(ControlHost& host, const Ctl& row);
@@ -150,6 +152,8 @@ public:
     void releasePicture();
     // Takes its picture anew, as the density it is drawn at has changed.
     void reloadPicture();
+    // Decodes its picture if it is shown and not decoded yet: as its screen comes into play.
+    void decodeIfShown();
 
 private:
     QWidget* createWidget(QWidget* parent) override;

@@ -214,9 +214,14 @@ void Game::show(Screen& s)
     if (!s.loaded()) {
         s.build();
         unloadAllBut(s);
+        // The pictures only the screen before showed go before this one's are decoded, so that the two
+        // screens' pictures are never held at once (but for those prepared for this one).
+        const QStringList own = s.picturesOnShow();
+        keepOnlyPictures(QSet<QString>(own.begin(), own.end()));
         s.dispatch([&s] { s.onLoad(); });
         if (!s.loaded() || ended_)
             return;
+        s.decodePictures();
         present(s);
         s.focusFirstButton();
     } else {

@@ -78,19 +78,26 @@ QImage mappedImage(QSize size, QImage::Format format) { return QImage(size, form
 #endif
 
 // A file decoded into its drawing form, in a mapping of its own: a JPEG straight into it, anything else
-// through a copy.
+// through one copy. Read through the device, so that Qt does not copy the image to mark a 2x file's density
+// (decode() does), and with the reader gone before the conversion, so that it is made in place.
 QImage decodeFile(const QString& path)
 {
-    QImageReader reader(path);
-    if (reader.format() == "jpeg") {
-        QImage image = mappedImage(reader.size(), QImage::Format_RGB32);
-        if (reader.read(&image) && image.format() == QImage::Format_RGB32)
-            return image;
-        return inDrawingForm(QImage(path)); // a grey JPEG, say
+    QFile file(path);
+    QImage decoded;
+    {
+        const QByteArray format = path.mid(path.lastIndexOf(QLatin1Char('.')) + 1).toLatin1();
+        QImageReader reader(&file, format == "jpg" ? QByteArray("jpeg") : format);
+        reader.setAutoDetectImageFormat(false);
+        if (reader.format() == "jpeg") {
+            QImage image = mappedImage(reader.size(), QImage::Format_RGB32);
+            if (reader.read(&image) && image.format() == QImage::Format_RGB32)
+                return image;
+            return inDrawingForm(QImage(path)); // a grey JPEG, say
+        }
+        if (!reader.read(&decoded))
+            return {};
     }
-    const QImage decoded = inDrawingForm(reader.read());
-    if (decoded.isNull())
-        return decoded;
+    decoded = inDrawingForm(std::move(decoded));
     QImage image = mappedImage(decoded.size(), decoded.format());
     for (int y = 0; y < decoded.height(); ++y)
         std::memcpy(image.scanLine(y), decoded.constScanLine(y), std::size_t(decoded.width()) * 4);
@@ -211,7 +218,6 @@ void preparePictures(const QStringList& names)
 }
 
 bool pictureInCache(const QString& name) { return cache().contains(name); }
-
 void keepOnlyPictures(const QSet<QString>& names)
 {
     for (auto it = cache().begin(); it != cache().end();)

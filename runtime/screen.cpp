@@ -248,6 +248,13 @@ void Screen::reloadPictures()
             im->reloadPicture();
 }
 
+void Screen::decodePictures()
+{
+    for (auto& c : controls_)
+        if (auto* im = dynamic_cast<Image*>(c.get()))
+            im->decodeIfShown();
+}
+
 QStringList Screen::picturesOnShow()
 {
     QStringList names;

@@ -94,6 +94,8 @@ private:
     void resume();
     bool paused() const { return paused_; }
     void reloadPictures();
+    // Decodes the pictures its images show, once the screen before has let go of its own.
+    void decodePictures();
     // The pictures its layout shows as it loads.
     QStringList picturesOnShow();
     void destroy();

@@ -436,6 +436,52 @@ TEST(Pictures, TheNextScreensArePreparedOnlyOnceTheScreenInPlayIsShown)
     g.runtime().end();
 }
 
+// A screen that shows one picture, made only for the test below.
+class backdrop : public Screen {
+public:
+    backdrop(Game& g, const QString& name, QString picture)
+        : Screen(g, name, QStringLiteral("Backdrop")), picture_(std::move(picture))
+    {
+    }
+    Form form() const override { return {Qt::white, 0, 0, 6000, 4500}; }
+    std::function<void()> whileLoading;
+    Image* Picture{};
+
+protected:
+    Layout layout() override { return {image(Picture, "Picture", picture_, 0, 0, 6000, 4500).stretched()}; }
+    void onLoad() override
+    {
+        if (whileLoading)
+            whileLoading();
+    }
+
+private:
+    QString picture_;
+};
+
+// A screen change holds one screen's pictures, not both: what only the screen before showed is let go
+// before the new screen's own are decoded (those prepared for it aside).
+TEST(Pictures, AScreenChangeLetsGoOfThePicturesBeforeItDecodesItsOwn)
+{
+    test::Driver d{1, false};
+    auto& first = d.game().add<backdrop>(QStringLiteral("first"), QStringLiteral("scenes/school.jpg"));
+    auto& second = d.game().add<backdrop>(QStringLiteral("second"), QStringLiteral("scenes/office.jpg"));
+    d.jumpTo("first");
+    ASSERT_TRUE(pictureInCache("scenes/school.jpg"));
+    ASSERT_FALSE(first.Picture->picture().isNull());
+    bool oldHeld = true, newDecoded = true;
+    second.whileLoading = [&] {
+        oldHeld = pictureInCache("scenes/school.jpg");
+        newDecoded = pictureInCache("scenes/office.jpg");
+    };
+    d.game().show(second);
+    test::Driver::flush();
+    EXPECT_FALSE(oldHeld) << "the screen before's picture, as this one loads";
+    EXPECT_FALSE(newDecoded) << "this one's, before the screen before has let go";
+    EXPECT_TRUE(pictureInCache("scenes/office.jpg")) << "decoded before the screen is shown";
+    EXPECT_EQ(second.Picture->picture().image, inDrawingForm(QImage(":/assets/scenes/office.jpg")));
+}
+
 // A picture in its drawing form draws exactly as the pixmap Qt makes of it, over any background; pictures
 // without a see-through pixel are opaque (cheaper to draw).
 TEST(Pictures, TheDrawingFormDrawsAsQtsOwnPixmap)
