@@ -6,6 +6,7 @@
 #include "language.h"
 #include "twips.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFuture>
 #include <QGuiApplication>
@@ -78,23 +79,29 @@ QImage mappedImage(QSize size, QImage::Format format) { return QImage(size, form
 #endif
 
 // A file decoded into its drawing form, in a mapping of its own: a JPEG straight into it, anything else
-// through one copy. Read through the device, so that Qt does not copy the image to mark a 2x file's density
-// (decode() does), and with the reader gone before the conversion, so that it is made in place.
+// through one copy, converted in place once the reader (which keeps its own copy of a GIF) has gone. Read
+// from the file's bytes rather than the file, so that Qt does not copy the image to mark a 2x file's
+// density by its name (decode() does).
 QImage decodeFile(const QString& path)
 {
     QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {}; // not embedded: the caller says which
     QImage decoded;
     {
-        const QByteArray format = path.mid(path.lastIndexOf(QLatin1Char('.')) + 1).toLatin1();
-        QImageReader reader(&file, format == "jpg" ? QByteArray("jpeg") : format);
-        reader.setAutoDetectImageFormat(false);
+        QImageReader reader(&file);
         if (reader.format() == "jpeg") {
             QImage image = mappedImage(reader.size(), QImage::Format_RGB32);
             if (reader.read(&image) && image.format() == QImage::Format_RGB32)
                 return image;
             return inDrawingForm(QImage(path)); // a grey JPEG, say
         }
-        if (!reader.read(&decoded))
+        const QByteArray format = reader.format();
+        file.seek(0);
+        QByteArray bytes = file.readAll();
+        QBuffer buffer(&bytes);
+        QImageReader fromBytes(&buffer, format);
+        if (!fromBytes.read(&decoded))
             return {};
     }
     decoded = inDrawingForm(std::move(decoded));
