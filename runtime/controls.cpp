@@ -112,7 +112,7 @@ Label::Label(ControlHost& host, const Ctl& row)
 QWidget* Label::createWidget(QWidget* parent)
 {
     auto* w = new LabelWidget(parent, click_ ? std::function<void()>([this] { press(); }) : std::function<void()>(),
-                              {shrink_, font_.strikeColour, halo_, qreal(haloPixels_), ruled_, titled_, padding_});
+                              {shrink_, font_.strikeColour, halo_, haloPixels_, ruled_, titled_, padding_});
     markAccessible(w);
     if (announced_)
         w->setAccessibleName(announcedText_);

@@ -126,7 +126,7 @@ private:
     Align align_;
     bool shrink_;
     QColor halo_;
-    int haloPixels_;
+    qreal haloPixels_;
     bool ruled_, titled_;
     int padding_;
     std::function<void()> click_;

@@ -35,7 +35,7 @@ struct Ctl {
     Align alignment = Align::Left;
     bool shrink = false;
     QColor haloColour;
-    int haloPixels = 0;
+    qreal haloPixels = 0;
     bool stretch = false;
     bool enabled = true;
     int interval = 0;
@@ -82,7 +82,7 @@ struct Ctl {
     // A caption wider than the label is drawn smaller, so that it shows whole on its one line.
     Ctl&& shrinkToFit() && { shrink = true; return std::move(*this); }
     // A band of the colour around the letters, so they read on any background.
-    Ctl&& halo(const QColor& colour, int pixels) &&
+    Ctl&& halo(const QColor& colour, qreal pixels) &&
     {
         haloColour = colour;
         haloPixels = pixels;
