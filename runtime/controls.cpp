@@ -350,11 +350,17 @@ void Button::setVisible(bool v)
 
 // --- Panel
 
-Panel::Panel(ControlHost& host, const Ctl& row) : Control(host, row), look_(row.panelLook) {}
+Panel::Panel(ControlHost& host, const Ctl& row)
+    : Control(host, row), look_(row.panelLook), text_(row.text), font_(row.fontSpec)
+{
+}
+
+QFont Panel::font() const { return makeFont(font_); }
 
 QWidget* Panel::createWidget(QWidget* parent)
 {
-    auto* w = new PanelWidget(parent, look_);
+    auto* w = new PanelWidget(parent, look_, text_);
+    w->setFont(font());
     hideFromAccessibility(w);
     return w;
 }

@@ -97,6 +97,8 @@ struct Ctl {
     Ctl&& padded(int pixels) && { paddingPixels = pixels; return std::move(*this); }
     // A panel shown and hidden with the named control.
     Ctl&& behind(const QString& control) && { follows = control; return std::move(*this); }
+    // What a heading or a note panel prints.
+    Ctl&& printed(const QString& t) && { text = t; return std::move(*this); }
     Ctl&& disabled() && { enabled = false; return std::move(*this); }
     Ctl&& click(std::function<void()> f) && { onClick = std::move(f); return std::move(*this); }
     Ctl&& clickIndex(std::function<void(int)> f) && { onClickIndex = std::move(f); return std::move(*this); }

@@ -142,7 +142,8 @@ void ButtonWidget::focusOutEvent(QFocusEvent* e)
         QPushButton::focusOutEvent(e);
 }
 
-PanelWidget::PanelWidget(QWidget* parent, look::Panel look) : QWidget(parent), look_(look)
+PanelWidget::PanelWidget(QWidget* parent, look::Panel look, QString text)
+    : QWidget(parent), look_(look), text_(std::move(text))
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
@@ -150,7 +151,7 @@ PanelWidget::PanelWidget(QWidget* parent, look::Panel look) : QWidget(parent), l
 void PanelWidget::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    look::drawPanel(p, rect(), look_, devicePixelRatioF());
+    look::drawPanel(p, rect(), look_, devicePixelRatioF(), text_, font());
 }
 
 LineWidget::LineWidget(QWidget* parent, QLine line, int pen, QColor colour)

@@ -91,13 +91,14 @@ private:
 // A panel behind other controls; clicks go through it.
 class PanelWidget : public QWidget {
 public:
-    PanelWidget(QWidget* parent, look::Panel look);
+    PanelWidget(QWidget* parent, look::Panel look, QString text = {});
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
     look::Panel look_;
+    QString text_;
 };
 
 // A straight line; it takes no clicks.

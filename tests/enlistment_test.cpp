@@ -5,10 +5,13 @@
 #include "driver.h"
 
 #include "enlistment/enlistment_application.h"
+#include "runtime/language.h"
 
 #include <QFontMetricsF>
 #include <QLabel>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -52,6 +55,34 @@ TEST_F(Application, OpensWithAnEmptyNameAndNoFaceAndTheChoiceClosed)
     for (const char* hidden : {"Label4", "Image1", "Image2", "Image3"})
         EXPECT_FALSE(d.visible(hidden)) << hidden;
     expectCaptionsFit(d);
+}
+
+// The face's section heading and small print, in either edition: whole within their panels (a heading with
+// room for a rule either side), one line high, and in the edition's own language.
+TEST(ApplicationPrint, TheFaceSectionsHeadingAndNoteFitInEitherEdition)
+{
+    for (const rt::Language edition : {rt::Language::Japanese, rt::Language::English}) {
+        rt::useLanguage(edition);
+        test::Driver d;
+        d.jumpTo("Form3");
+        for (const char* name : {"FaceHeading", "FaceNote"}) {
+            SCOPED_TRACE(std::string(name) + (edition == rt::Language::English ? " en" : " ja"));
+            auto* panel = dynamic_cast<rt::Panel*>(d.control(name));
+            ASSERT_NE(panel, nullptr);
+            const QWidget* w = panel->widget();
+            ASSERT_TRUE(w->isVisible());
+            const QFontMetricsF fm(panel->font());
+            const qreal rules = name == std::string("FaceHeading") ? 4 * fm.height() : 0;
+            EXPECT_FALSE(panel->text().isEmpty());
+            EXPECT_LE(fm.horizontalAdvance(panel->text()) + rules, w->width());
+            EXPECT_LE(fm.height(), w->height());
+            EXPECT_GE(panel->font().pixelSize(), 12) << "small print, not too small to read";
+            const bool japanese =
+                std::any_of(panel->text().begin(), panel->text().end(), [](QChar c) { return c.unicode() >= 0x3000; });
+            EXPECT_EQ(japanese, edition == rt::Language::Japanese) << panel->text().toStdString();
+        }
+    }
+    rt::useLanguage(rt::Language::Japanese);
 }
 
 TEST_F(Application, TheNameGoesIntoTheProfileTheFieldAndTheClipboardAndALaterOneReplacesIt)
