@@ -124,7 +124,7 @@ private:
     QColor back_;
     bool transparent_;
     Align align_;
-    bool shrink_;
+    CaptionFit fit_;
     QColor halo_;
     qreal haloPixels_;
     bool ruled_, titled_;
