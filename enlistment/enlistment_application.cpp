@@ -67,6 +67,7 @@ void EnlistmentApplication::onFaceButtonClicked()
 void EnlistmentApplication::onFacePicked(int face)
 {
     chosenFace->setPicture(faces[face]->picture());
+    faceCaption->setVisible(false); // the slot's caption gives way to the face: the English one is wider
     faceHint->setVisible(false);
     for (Image* f : faces)
         f->setVisible(false);

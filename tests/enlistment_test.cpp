@@ -197,12 +197,15 @@ TEST_F(Application, EachFacePickFillsTheFaceSlotAtThePicturesSizeAndSetsTheProfi
         {"Image3", 2, "faces/face3.gif", 1080, 1170},
         {"Image1", 0, "faces/face1.gif", 930, 1185},
     };
+    EXPECT_TRUE(d.visible("Label5")) << "the empty slot's caption";
     for (const auto& p : picks) {
         SCOPED_TRACE(p.image);
         d.click("Command3");
         for (const char* shown : {"Label4", "Image1", "Image2", "Image3"})
             EXPECT_TRUE(d.visible(shown)) << shown;
         d.click(p.image);
+        // The caption gives way to the picture: the English one is wider than the faces.
+        EXPECT_FALSE(d.visible("Label5"));
         EXPECT_EQ(d.run().face, p.face);
         const rt::Image* face = d.image("face");
         EXPECT_EQ(face->picture().name, p.picture);
