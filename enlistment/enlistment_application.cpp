@@ -31,8 +31,11 @@ Layout EnlistmentApplication::layout()
         image(faces[0], "Image1", "faces/face1.gif", 840, 5160, 930, 1185).hidden().tab(2).group("faces").click([this] { onFacePicked(0); }),
         label(nameCaption, "Label2", tr("名前"), 240, 1440, byEdition(735, 1050), 375).font(18, true).foreColor(look::kInk).transparentBack().shrinkToFit(),
         label(faceCaption, "Label5", tr("顔"), 2160, 3480, byEdition(375, 900), 375).font(18, true).foreColor(look::kInk).transparentBack().shrinkToFit(),
-        // The page: a ruled border, a rule under the heading, a slot for the face, the options on chips.
+        // The page: a ruled border, a rule under the heading, a slot for the face, the options on chips, and
+        // the face's section opened by a heading and a line of small print.
         line("HeadingRule", 1560, 780, 4335, 780, 2, look::kFrame),
+        panel("FaceHeading", look::Panel::Heading, 150, 2115, 5550, 330).printed(tr("顔写真")).font(12, true),
+        panel("FaceNote", look::Panel::Note, 270, 2535, 5280, 270).printed(tr("※ 写真は三か月以内に撮影したもの")).font(9),
         panel("FaceSlot", look::Panel::Slot, 1740, 3060, 1215, 1335),
         panel("FaceChip3", look::Panel::Chip, 3420, 5100, 1200, 1290).behind("Image3"),
         panel("FaceChip2", look::Panel::Chip, 2100, 5100, 1080, 1275).behind("Image2"),
@@ -64,6 +67,7 @@ void EnlistmentApplication::onFaceButtonClicked()
 void EnlistmentApplication::onFacePicked(int face)
 {
     chosenFace->setPicture(faces[face]->picture());
+    faceCaption->setVisible(false); // the slot's caption gives way to the face: the English one is wider
     faceHint->setVisible(false);
     for (Image* f : faces)
         f->setVisible(false);

@@ -331,6 +331,14 @@
         <source>名前入力</source>
         <translation>Your Name</translation>
     </message>
+    <message>
+        <source>顔写真</source>
+        <translation>Photograph</translation>
+    </message>
+    <message>
+        <source>※ 写真は三か月以内に撮影したもの</source>
+        <translation>* Taken within the last three months</translation>
+    </message>
 </context>
 <context>
     <name>EquipmentRequest</name>

@@ -5,6 +5,9 @@
 
 #include <QFontMetricsF>
 
+#include <algorithm>
+#include <cmath>
+
 namespace rt {
 
 namespace {
@@ -197,7 +200,64 @@ private:
 
 } // namespace
 
-CaptionLayout layOutCaption(const QString& caption, const QFont& font, qreal width, qreal height, bool shrink)
+namespace {
+
+// Sets a one-line caption tighter, then narrower, until it fits `width`; false if even the tightest is too wide.
+bool tighten(CaptionLayout& l, const QString& caption, qreal width)
+{
+    const bool latin =
+        std::any_of(caption.begin(), caption.end(), [](QChar c) { return c.unicode() < 0x80 && c.isLetter(); });
+    const qreal em = l.font.pixelSize();
+    const qreal closest = -(latin ? em / 20 : em / 10);
+    const qreal letters = caption.size();
+    // Tracking: as little as fits, in quarter pixels.
+    const qreal needed = std::floor((width - l.widest) / letters * 4) / 4;
+    l.font.setLetterSpacing(QFont::AbsoluteSpacing, std::max(needed, closest));
+    l.widest = QFontMetricsF(l.font).horizontalAdvance(caption);
+    for (int stretch = 99; l.widest > width && stretch >= 88; --stretch) {
+        l.font.setStretch(stretch);
+        l.widest = QFontMetricsF(l.font).horizontalAdvance(caption);
+    }
+    return l.widest <= width;
+}
+
+// Whether line `k` of a table heads a group: a single cell, with a gap and more text after it.
+bool headsGroup(const QString& caption, const QString& line, qsizetype end)
+{
+    if (line.trimmed().contains(kIdeographicSpace))
+        return false;
+    int ideographic = 0;
+    qsizetype j = end;
+    for (; j < caption.size() && isSpace(caption[j]); ++j)
+        ideographic += caption[j] == kIdeographicSpace;
+    return ideographic >= 2 && j < caption.size();
+}
+
+// Spreads a titled table's lines over `height`: some air between lines, three times as much after the title
+// and before each group's heading, and half as much again above and below the whole.
+void spread(CaptionLayout& l, const QString& caption, qreal height)
+{
+    const int n = int(l.lines.size());
+    qsizetype at = 0;
+    for (int k = 0; k < n; ++k) {
+        at = caption.indexOf(l.lines[k], at);
+        if (k > 0 && at >= 0 && headsGroup(caption, l.lines[k], at + l.lines[k].size()))
+            l.headings << k;
+        at = at < 0 ? 0 : at + l.lines[k].size();
+    }
+    const int gaps = (n - 1) + 2 * (1 + int(l.headings.size())) + 3;
+    const qreal air = std::clamp((height - n * l.lineHeight) / gaps, qreal(0), l.lineHeight / 4);
+    qreal y = std::ceil(air * 1.5 + (height - n * l.lineHeight - air * gaps) / 2) + l.ascent;
+    for (int k = 0; k < n; ++k) {
+        if (k > 0)
+            y += l.lineHeight + air * (k == 1 || l.headings.contains(k) ? 3 : 1);
+        l.baselines << qRound(y);
+    }
+}
+
+} // namespace
+
+CaptionLayout layOutCaption(const QString& caption, const QFont& font, qreal width, qreal height, CaptionFit fit)
 {
     CaptionLayout l;
     l.font = font;
@@ -209,8 +269,11 @@ CaptionLayout layOutCaption(const QString& caption, const QFont& font, qreal wid
         return l;
     if (height < 2 * l.lineHeight) {
         l.lines = QStringList{caption};
+        l.baselines = {l.ascent};
         l.widest = design.horizontalAdvance(caption);
-        if (shrink && l.widest > width && font.pixelSize() > 1) {
+        if (fit.tighten && l.widest > width && tighten(l, caption, width))
+            return l;
+        if (fit.shrink && l.widest > width && font.pixelSize() > 1) {
             int size = qMax(1, int(font.pixelSize() * width / l.widest));
             for (;; --size) {
                 l.font.setPixelSize(size);
@@ -224,6 +287,13 @@ CaptionLayout layOutCaption(const QString& caption, const QFont& font, qreal wid
     l.lines = TableLayout(caption, design, width).run();
     for (const QString& line : l.lines)
         l.widest = qMax(l.widest, design.horizontalAdvance(line));
+    const bool titled = caption.front().isSpace() && l.lines.size() > 1;
+    if (fit.spaced && titled) {
+        spread(l, caption, height);
+    } else {
+        for (int k = 0; k < l.lines.size(); ++k)
+            l.baselines << l.ascent + k * l.lineHeight;
+    }
     return l;
 }
 

@@ -15,8 +15,21 @@ struct CaptionLayout {
     QFont font;
     QStringList lines;
     qreal lineHeight = 0;
-    qreal ascent = 0; // of the first line's baseline below the label's top
-    qreal widest = 0; // the widest line's advance
+    qreal ascent = 0;       // of the first line's baseline below the label's top
+    qreal widest = 0;       // the widest line's advance
+    QList<qreal> baselines; // each line's, below the label's top
+    QList<int> headings;    // the lines of a spaced table that head a group (its title not among them)
+};
+
+// How a caption is fitted to its label beyond wrapping.
+struct CaptionFit {
+    // A one-line caption wider than the label is drawn smaller, so that it shows whole.
+    bool shrink = false;
+    // Before it is drawn smaller, it is set tighter and then narrower, within what still reads well.
+    bool tighten = false;
+    // A help table with a title: its lines and groups spread over the label's height, with some air
+    // between lines and more between the title, the table and each group's heading.
+    bool spaced = false;
 };
 
 // Lays a caption out in a label of the given size (pixels), in its design font.
@@ -32,6 +45,16 @@ struct CaptionLayout {
 // start indents the first line. Text too long for a line wraps between phrases (after punctuation, where
 // kana gives way to kanji, katakana, digits or signs, and at spaces), and only where no such break fits
 // between any two characters that may part.
-CaptionLayout layOutCaption(const QString& caption, const QFont& font, qreal width, qreal height, bool shrink);
+//
+// Tightening: the letters come closer, by at most a tenth of an em (a twentieth in Latin text), and then
+// narrower, down to 88 % of their width; only then does the caption shrink. A spaced table's line holds a
+// heading when it is a single cell that a gap follows, with more text after it.
+CaptionLayout layOutCaption(const QString& caption, const QFont& font, qreal width, qreal height, CaptionFit fit);
+inline CaptionLayout layOutCaption(const QString& caption, const QFont& font, qreal width, qreal height, bool shrink)
+{
+    CaptionFit fit;
+    fit.shrink = shrink;
+    return layOutCaption(caption, font, width, height, fit);
+}
 
 } // namespace rt

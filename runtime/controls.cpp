@@ -103,16 +103,16 @@ void Control::resize(int width, int height)
 
 Label::Label(ControlHost& host, const Ctl& row)
     : Control(host, row), caption_(row.text), font_(row.fontSpec), fore_(row.fore), back_(row.back),
-      transparent_(row.transparent), align_(row.alignment), shrink_(row.shrink), halo_(row.haloColour),
-      haloPixels_(row.haloPixels), ruled_(row.ruled), titled_(row.titled), padding_(row.paddingPixels),
-      click_(row.onClick)
+      transparent_(row.transparent), align_(row.alignment), fit_{row.shrink, row.tighten, row.spaced},
+      halo_(row.haloColour), haloPixels_(row.haloPixels), ruled_(row.ruled), titled_(row.titled),
+      padding_(row.paddingPixels), click_(row.onClick)
 {
 }
 
 QWidget* Label::createWidget(QWidget* parent)
 {
     auto* w = new LabelWidget(parent, click_ ? std::function<void()>([this] { press(); }) : std::function<void()>(),
-                              {shrink_, font_.strikeColour, halo_, qreal(haloPixels_), ruled_, titled_, padding_});
+                              {fit_, font_.strikeColour, halo_, haloPixels_, ruled_, titled_, padding_});
     markAccessible(w);
     if (announced_)
         w->setAccessibleName(announcedText_);
@@ -135,7 +135,7 @@ void Label::press() { host_.dispatch(click_); }
 
 CaptionLayout Label::drawn() const
 {
-    return layOutCaption(caption_, makeFont(font_), toPixels(width_) - 2 * padding_, toPixels(height_), shrink_);
+    return layOutCaption(caption_, makeFont(font_), toPixels(width_) - 2 * padding_, toPixels(height_), fit_);
 }
 
 void Label::setCaption(const QString& text)
@@ -351,11 +351,17 @@ void Button::setVisible(bool v)
 
 // --- Panel
 
-Panel::Panel(ControlHost& host, const Ctl& row) : Control(host, row), look_(row.panelLook) {}
+Panel::Panel(ControlHost& host, const Ctl& row)
+    : Control(host, row), look_(row.panelLook), text_(row.text), font_(row.fontSpec)
+{
+}
+
+QFont Panel::font() const { return makeFont(font_); }
 
 QWidget* Panel::createWidget(QWidget* parent)
 {
-    auto* w = new PanelWidget(parent, look_);
+    auto* w = new PanelWidget(parent, look_, text_);
+    w->setFont(font());
     hideFromAccessibility(w);
     return w;
 }

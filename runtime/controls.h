@@ -124,9 +124,9 @@ private:
     QColor back_;
     bool transparent_;
     Align align_;
-    bool shrink_;
+    CaptionFit fit_;
     QColor halo_;
-    int haloPixels_;
+    qreal haloPixels_;
     bool ruled_, titled_;
     int padding_;
     std::function<void()> click_;
@@ -187,15 +187,21 @@ private:
     std::function<void()> click_;
 };
 
-// A decoration behind other controls: a side column, a help card, a form's page or a picture's slot.
+// A decoration behind other controls: a side column, a help card, a form's page, a picture's slot, or a
+// form's printed heading or note.
 class Panel : public Control {
 public:
     Panel(ControlHost& host, const Ctl& row);
+    // What a heading or a note prints, in its font.
+    const QString& text() const { return text_; }
+    QFont font() const;
 
 private:
     QWidget* createWidget(QWidget* parent) override;
 
     look::Panel look_;
+    QString text_;
+    Font font_;
 };
 
 // A straight line drawn on the screen; it takes no clicks. Its box is the line's, with the pen around it.

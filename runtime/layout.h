@@ -34,8 +34,9 @@ struct Ctl {
     bool transparent = false;
     Align alignment = Align::Left;
     bool shrink = false;
+    bool tighten = false;
     QColor haloColour;
-    int haloPixels = 0;
+    qreal haloPixels = 0;
     bool stretch = false;
     bool enabled = true;
     int interval = 0;
@@ -44,6 +45,7 @@ struct Ctl {
     QString follows; // a panel shown while this control is
     bool ruled = false;
     bool titled = false;
+    bool spaced = false;
     int paddingPixels = 0;
     // Keyboard: a clickable label or image is a choice that Tab reaches and Space or Enter presses, unless it
     // is a target to aim at with the mouse. Choices and buttons take the focus by tabIndex (those without
@@ -81,8 +83,10 @@ struct Ctl {
     Ctl&& align(Align a) && { alignment = a; return std::move(*this); }
     // A caption wider than the label is drawn smaller, so that it shows whole on its one line.
     Ctl&& shrinkToFit() && { shrink = true; return std::move(*this); }
+    // Likewise, but first set tighter and narrower, so that it keeps a size that reads well.
+    Ctl&& tightenToFit() && { shrink = true; tighten = true; return std::move(*this); }
     // A band of the colour around the letters, so they read on any background.
-    Ctl&& halo(const QColor& colour, int pixels) &&
+    Ctl&& halo(const QColor& colour, qreal pixels) &&
     {
         haloColour = colour;
         haloPixels = pixels;
@@ -93,10 +97,15 @@ struct Ctl {
     Ctl&& ruledField() && { ruled = true; transparent = true; return std::move(*this); }
     // A help table whose caption opens with an indented title: the title is centred over a hairline.
     Ctl&& titledTable() && { titled = true; return std::move(*this); }
+    // A titled help table given air: its lines spread over the label, its title and each group's heading
+    // bold in the headings' colour, and the value of each row set against the right edge.
+    Ctl&& spacedTable() && { titled = true; spaced = true; return std::move(*this); }
     // The caption laid out and drawn this many pixels clear of the left and right edges.
     Ctl&& padded(int pixels) && { paddingPixels = pixels; return std::move(*this); }
     // A panel shown and hidden with the named control.
     Ctl&& behind(const QString& control) && { follows = control; return std::move(*this); }
+    // What a heading or a note panel prints.
+    Ctl&& printed(const QString& t) && { text = t; return std::move(*this); }
     Ctl&& disabled() && { enabled = false; return std::move(*this); }
     Ctl&& click(std::function<void()> f) && { onClick = std::move(f); return std::move(*this); }
     Ctl&& clickIndex(std::function<void(int)> f) && { onClickIndex = std::move(f); return std::move(*this); }

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
 #include <QLayout>
@@ -93,7 +94,7 @@ void drawMessagePanel(QPainter& p, const QRectF& r)
 
 } // namespace
 
-void drawPanel(QPainter& p, const QRectF& r, Panel look, qreal dpr)
+void drawPanel(QPainter& p, const QRectF& r, Panel look, qreal dpr, const QString& text, const QFont& font)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
@@ -189,6 +190,26 @@ void drawPanel(QPainter& p, const QRectF& r, Panel look, qreal dpr)
         p.drawPolygon(star);
         break;
     }
+    case Panel::Heading: {
+        p.setFont(font);
+        const QFontMetricsF fm(font);
+        const qreal advance = fm.horizontalAdvance(text);
+        const qreal gap = fm.height() / 2;
+        const qreal left = r.center().x() - advance / 2;
+        // The rules on whole pixels, level with the middle of the letters.
+        const qreal y = std::floor(r.center().y()) + 0.5;
+        p.setPen(QPen(kAccent, 1));
+        p.drawLine(QPointF(r.left() + gap, y), QPointF(left - gap, y));
+        p.drawLine(QPointF(left + advance + gap, y), QPointF(r.right() - gap, y));
+        p.setPen(kAccent);
+        p.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, text);
+        break;
+    }
+    case Panel::Note:
+        p.setFont(font);
+        p.setPen(QColor(0x5c, 0x5c, 0x66));
+        p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+        break;
     }
     p.restore();
 }

@@ -41,17 +41,20 @@ void drawButton(QPainter& p, const QRectF& r, const QString& caption, const QFon
 
 // How a panel behind a group of controls is drawn.
 enum class Panel {
-    Glass, // the scenes' see-through message panel: every other pixel lets the picture through
-    Plate, // the stages' side columns: the panel's fill, edged on the left by its frame and rule
-    Card,  // a white card with a hairline frame: help tables
-    Sheet, // the forms' page: a ruled border on paper
-    Slot,  // a framed slot for a picture (the chosen face)
-    Chip,  // an option of a form's list, behind its caption or picture
-    Box,   // a group of a form's rows: a tinted box with a hairline
-    Tray,  // where a form's list opens: a dashed outline
-    Seal,  // the school's red seal, a form's mark in its empty corner
+    Glass,   // the scenes' see-through message panel: every other pixel lets the picture through
+    Plate,   // the stages' side columns: the panel's fill, edged on the left by its frame and rule
+    Card,    // a white card with a hairline frame: help tables
+    Sheet,   // the forms' page: a ruled border on paper
+    Slot,    // a framed slot for a picture (the chosen face)
+    Chip,    // an option of a form's list, behind its caption or picture
+    Box,     // a group of a form's rows: a tinted box with a hairline
+    Tray,    // where a form's list opens: a dashed outline
+    Seal,    // the school's red seal, a form's mark in its empty corner
+    Heading, // a form's section heading: its text centred between two rules
+    Note,    // a line of a form's small print
 };
-void drawPanel(QPainter& p, const QRectF& r, Panel look, qreal dpr);
+// `text`, in `font`, is what a Heading or a Note prints; the other panels have none.
+void drawPanel(QPainter& p, const QRectF& r, Panel look, qreal dpr, const QString& text = {}, const QFont& font = {});
 
 // A form's field: written on a ruled line.
 void drawRuledField(QPainter& p, const QRectF& r);

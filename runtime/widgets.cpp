@@ -22,10 +22,25 @@ LabelWidget::LabelWidget(QWidget* parent, std::function<void()> click, LabelLook
     setIndent(0);
 }
 
+namespace {
+
+// A row of a spaced table: its label, and its value after the first run of ideographic spaces. The value is
+// empty when the line is not a row.
+std::pair<QString, QString> splitRow(const QString& line)
+{
+    const QString text = line.trimmed();
+    const qsizetype gap = text.indexOf(QChar(0x3000));
+    if (gap < 0)
+        return {text, {}};
+    return {text.left(gap).trimmed(), text.mid(gap).trimmed()};
+}
+
+} // namespace
+
 void LabelWidget::paintEvent(QPaintEvent*)
 {
     const int pad = look_.padding;
-    const CaptionLayout l = layOutCaption(text(), font(), width() - 2 * pad, height(), look_.shrink);
+    const CaptionLayout l = layOutCaption(text(), font(), width() - 2 * pad, height(), look_.fit);
     QPainter p(this);
     if (look_.ruled)
         look::drawRuledField(p, rect());
@@ -37,6 +52,8 @@ void LabelWidget::paintEvent(QPaintEvent*)
     const bool ownStrike = look_.strike.isValid() && letters.strikeOut();
     if (ownStrike)
         letters.setStrikeOut(false);
+    QFont bold = letters;
+    bold.setBold(true);
     p.setFont(letters);
     const QFontMetricsF fm(letters);
     for (int k = 0; k < l.lines.size(); ++k) {
@@ -47,7 +64,25 @@ void LabelWidget::paintEvent(QPaintEvent*)
             left = (inner - advance) / 2;
         else if (alignment() & Qt::AlignRight)
             left = inner - advance;
-        const QPointF baseline(left, l.ascent + k * l.lineHeight);
+        const QPointF baseline(left, l.baselines[k]);
+        if (look_.fit.spaced && title) {
+            // The title and the groups' headings bold in the headings' colour; a row's value to the right.
+            const bool heading = k == 0 || l.headings.contains(k);
+            const auto [name, value] = splitRow(line);
+            p.setFont(heading ? bold : letters);
+            p.setPen(heading ? look::kAccent : palette().color(QPalette::WindowText));
+            const QFontMetricsF shown(p.font());
+            const qreal x = k == 0 ? (inner - shown.horizontalAdvance(name)) / 2 : 0;
+            p.drawText(QPointF(x, baseline.y()), name);
+            if (!value.isEmpty())
+                p.drawText(QPointF(inner - shown.horizontalAdvance(value), baseline.y()), value);
+            if (k == 0) {
+                const qreal y = qRound(baseline.y() + shown.descent()) + 0.5;
+                p.setPen(QPen(look::kRule, 1));
+                p.drawLine(QPointF(inner * 0.12, y), QPointF(inner * 0.88, y));
+            }
+            continue;
+        }
         if (look_.halo.isValid()) {
             QPainterPath path;
             path.addText(baseline, letters, line);
@@ -142,7 +177,8 @@ void ButtonWidget::focusOutEvent(QFocusEvent* e)
         QPushButton::focusOutEvent(e);
 }
 
-PanelWidget::PanelWidget(QWidget* parent, look::Panel look) : QWidget(parent), look_(look)
+PanelWidget::PanelWidget(QWidget* parent, look::Panel look, QString text)
+    : QWidget(parent), look_(look), text_(std::move(text))
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
@@ -150,7 +186,7 @@ PanelWidget::PanelWidget(QWidget* parent, look::Panel look) : QWidget(parent), l
 void PanelWidget::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    look::drawPanel(p, rect(), look_, devicePixelRatioF());
+    look::drawPanel(p, rect(), look_, devicePixelRatioF(), text_, font());
 }
 
 LineWidget::LineWidget(QWidget* parent, QLine line, int pen, QColor colour)

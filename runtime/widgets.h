@@ -6,6 +6,7 @@
 // The widgets that draw the controls. Each takes its click as a plain function, and knows nothing of
 // screens.
 
+#include "caption_layout.h"
 #include "look.h"
 
 #include <QColor>
@@ -19,7 +20,7 @@
 namespace rt {
 
 struct LabelLook {
-    bool shrink = false;
+    CaptionFit fit;
     QColor strike; // the strike-through in its own colour; invalid: the font's own
     QColor halo;   // a band of this colour around the letters; invalid: none
     qreal haloWidth = 0;
@@ -91,13 +92,14 @@ private:
 // A panel behind other controls; clicks go through it.
 class PanelWidget : public QWidget {
 public:
-    PanelWidget(QWidget* parent, look::Panel look);
+    PanelWidget(QWidget* parent, look::Panel look, QString text = {});
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
     look::Panel look_;
+    QString text_;
 };
 
 // A straight line; it takes no clicks.

@@ -81,9 +81,10 @@ Layout BossDuel::layout()
         button(winButton, "Command2", "Win", 2520, 2280, 3735, 1455).hidden().font(36, true).click([this] { show(ScreenId::Escape); }),
         timer(beatTimer, "Timer1", 500, false).tick([this] { onBeatTick(); }),
         label(help, "Label5", helpText(), 2280, 2280, 4335, 3255).font(11.25).transparentBack().titledTable().padded(6),
-        // Dark red on the dark room: a pale halo lets it read.
-        label(fallenNotice, "Label4", tr("力尽きた…"), 2880, 1440, 3615, 735).hidden().font(36, true).foreColor(QColor(64, 0, 0))
-            .transparentBack().halo(QColor(255, 236, 214), 3).shrinkToFit(),
+        // Pale coral letters in a narrow dark outline: they read on the light wall and on the boss alike, and
+        // his face shows between them.
+        label(fallenNotice, "Label4", tr("力尽きた…"), 2880, 1440, 3615, 735).hidden().font(36, true).foreColor(QColor(255, 214, 200))
+            .transparentBack().halo(QColor(48, 8, 8), 2.5).shrinkToFit(),
     };
     // HP bar pictures 11 down to 0, parked below the client area in two columns of six.
     const int stockTops[] = {6480, 6840, 7200, 7560, 7920, 8280};

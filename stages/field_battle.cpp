@@ -61,17 +61,17 @@ Layout FieldBattle::layout()
     // every other key goes on to the gun.
     Layout rows = {
         button(briefingButton, "Command1", tr("はい！"), 7080, 2160, 1095, 615).font(15.75).click([this] { onBriefingClicked(); }),
-        label(alliesNotice, "Label15", tr("仲間も応戦"), 8760, 2880, 2175, 255).hidden().font(9, true).transparentBack().shrinkToFit().align(Align::Center),
+        label(alliesNotice, "Label15", tr("仲間も応戦"), 8760, 2880, 2175, 255).hidden().font(9.75, true).transparentBack().tightenToFit().align(Align::Center).padded(6),
         label(fallenNotice, "Label14", tr("力尽きた・・・"), 3240, 3000, 3135, 615).hidden().font(27.75, true).foreColor(red).transparentBack().shrinkToFit().click([this] { show(ScreenId::GameOver); }),
         label(surrenderNotice, "Label13", tr("敵が降伏しました"), 1680, 1320, 5415, 735).hidden().font(36, true).transparentBack().shrinkToFit(),
-        label(airNotice, "Label12", "", 8760, 3480, 2175, 255).hidden().font(9, true).transparentBack().align(Align::Center).shrinkToFit(),
+        label(airNotice, "Label12", "", 8760, 3480, 2175, 255).hidden().font(9.75, true).transparentBack().align(Align::Center).tightenToFit().padded(6),
         label(infoCaption, "Label11", tr("情報"), 8760, 2400, 855, 375).font(15.75, true).foreColor(look::kAccent).transparentBack().shrinkToFit().align(Align::Center),
-        label(armyNotice, "Label10", "", 8760, 3240, 2175, 255).hidden().font(9, true).transparentBack().align(Align::Center).shrinkToFit(),
+        label(armyNotice, "Label10", "", 8760, 3240, 2175, 255).hidden().font(9.75, true).transparentBack().align(Align::Center).tightenToFit().padded(6),
         image(partnerPortrait, "Image1", "portraits/partner.gif", 1080, 2040, 885, 1065).stretched(),
         image(portraitCard, "Image2", "field/card.jpg", 1080, 2040, 915, 1155).stretched(),
         label(briefingLine, "Label9", "", 2400, 2280, 4215, 495).font(20.25).transparentBack().shrinkToFit(),
         label(clickPrompt, "Label8", tr("クリックしてください"), 2880, 3960, 3495, 495).hidden().font(20.25, true).underline().transparentBack().shrinkToFit(),
-        label(help, "Label7", tr(kHelp), 8880, 5040, 2055, 1935).font(11.25).transparentBack().titledTable().padded(4),
+        label(help, "Label7", tr(kHelp), 8880, 5040, 2055, 1935).font(10.5).transparentBack().spacedTable().padded(6),
     };
     for (int k = 0; k < kLanes; ++k)
         rows.push_back(image(downedFigures, "yarare", k, "field/downed.gif", kLaneLeft[k], k == 0 ? 600 : 720, 495, 855).hidden().stretched());

@@ -112,7 +112,7 @@ Layout Gunfight::layout()
         label(playerCaption, "Label4", tr("プレーヤー"), 7440, 0, 2055, 375).font(15.75, true).foreColor(look::kAccent).transparentBack().shrinkToFit(),
         label(hitPoints, "Label3", "10", 8160, 1200, 1695, 495).font(21.75, true).transparentBack(),
         label(hpCaption, "Label2", "HP", 7440, 1200, 720, 495).font(15.75, true).foreColor(look::kAccent).transparentBack(),
-        label(help, "Label1", helpText(), 7440, 3360, 2415, 1935).font(11.25).transparentBack().titledTable().padded(4),
+        label(help, "Label1", helpText(), 7440, 3360, 2415, 1935).font(10.5).transparentBack().spacedTable().padded(4),
         image(rightCover, "Image3", "gunfight/cover_right.jpg", 3960, 0, 3180, 5385),
         image(leftCover, "Image2", "gunfight/cover_left.jpg", 0, 0, 2910, 5400),
         image(middleCover, "Image4", "gunfight/cover_middle.jpg", 2040, 3120, 2985, 2325),

@@ -186,38 +186,53 @@ TEST_F(Duel, TheLossNoticeReadsAgainstTheRoomBehindIt)
         pause();
     }
     ASSERT_TRUE(d.visible("Label4"));
+    QWidget* label = d.control("Label4")->widget();
     const QImage shot = d.grab().convertToFormat(QImage::Format_RGB32);
-    const QRect notice = d.control("Label4")->widget()->geometry();
-    const QColor ink(64, 0, 0);
-    // The letters: pixels of the notice's own colour. What they are read against: the pixels two away
-    // from the nearest letter pixel (one away is the letters' smoothed edge).
+    label->hide();
+    const QImage room = d.grab().convertToFormat(QImage::Format_RGB32);
+    label->show();
+    const QRect notice = label->geometry();
+    const QColor ink = label->palette().color(QPalette::WindowText);
+    // The letters: pixels of the notice's own colour.
     auto isInk = [&](int x, int y) {
         if (!shot.rect().contains(x, y))
             return false;
         const QColor c = shot.pixelColor(x, y);
-        return std::abs(c.red() - ink.red()) <= 6 && c.green() <= 6 && c.blue() <= 6;
+        return std::abs(c.red() - ink.red()) <= 6 && std::abs(c.green() - ink.green()) <= 6
+            && std::abs(c.blue() - ink.blue()) <= 6;
     };
-    int letters = 0, around = 0;
+    // Chebyshev distance to the nearest letter pixel, up to `reach` (reach + 1 when none is that close).
+    auto distance = [&](int x, int y, int reach) {
+        int nearest = reach + 1;
+        for (int dy = -reach; dy <= reach; ++dy)
+            for (int dx = -reach; dx <= reach; ++dx)
+                if (isInk(x + dx, y + dy))
+                    nearest = std::min(nearest, std::max(std::abs(dx), std::abs(dy)));
+        return nearest;
+    };
+    // What the letters are read against: the pixels two away from the nearest letter pixel (one away is the
+    // letters' smoothed edge). Four away, the outline has ended but for the smoothed edges of its corners:
+    // the room, the boss's face too, shows as it is.
+    int letters = 0, around = 0, beyond = 0, covered = 0;
     double worst = 21;
-    for (int y = notice.top() - 4; y <= notice.bottom() + 4; ++y)
-        for (int x = notice.left() - 4; x <= notice.right() + 4; ++x) {
-            if (isInk(x, y)) {
+    for (int y = notice.top() - 6; y <= notice.bottom() + 6; ++y)
+        for (int x = notice.left() - 6; x <= notice.right() + 6; ++x) {
+            const int nearest = distance(x, y, 4);
+            if (nearest == 0) {
                 ++letters;
-                continue;
-            }
-            int nearest = 3;
-            for (int dy = -2; dy <= 2; ++dy)
-                for (int dx = -2; dx <= 2; ++dx)
-                    if (isInk(x + dx, y + dy))
-                        nearest = std::min(nearest, std::max(std::abs(dx), std::abs(dy)));
-            if (nearest == 2) {
+            } else if (nearest == 2) {
                 ++around;
                 worst = std::min(worst, contrast(ink, shot.pixelColor(x, y)));
+            } else if (nearest == 4) {
+                ++beyond;
+                covered += shot.pixel(x, y) != room.pixel(x, y);
             }
         }
     EXPECT_GT(letters, 300) << "the notice keeps its colour";
     EXPECT_GT(around, 300);
     EXPECT_GE(worst, 4.5);
+    EXPECT_GT(beyond, 1000);
+    EXPECT_LT(3 * covered, beyond) << "more than a narrow outline lies round the letters";
 }
 
 TEST_F(Duel, BothBarsEmptiedBeforeTheSameTickLose)

@@ -13,6 +13,8 @@
 #include "runtime/language.h"
 
 #include <QFont>
+#include <QFontMetricsF>
+#include <set>
 #include <gtest/gtest.h>
 
 namespace {
@@ -130,6 +132,44 @@ TEST(HelpTables, ReadAsTablesWithNoWordBrokenInEitherEdition)
     rt::useLanguage(rt::Language::Japanese);
 }
 
+// The two stages' help cards given air, in either edition: one type size for both, the lines inside the
+// label with air between them and more round the title and the note's heading, which heads its group.
+TEST(HelpTables, TheSpacedCardsShareOneSizeAndKeepAirBetweenTheirLines)
+{
+    struct Case {
+        const char* screen;
+        const char* label;
+        const char* heading[2]; // Japanese, English
+    };
+    const Case cases[] = {{"game2", "Label7", {"説明", "Note"}}, {"game3", "Label1", {"説明", "Mission"}}};
+    for (const rt::Language edition : {rt::Language::Japanese, rt::Language::English}) {
+        rt::useLanguage(edition);
+        const int english = edition == rt::Language::English;
+        std::set<int> sizes;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.screen) + (english ? " en" : " ja"));
+            test::Driver d{1, false};
+            d.jumpTo(c.screen);
+            rt::Label* help = d.label(c.label);
+            const rt::CaptionLayout l = help->drawn();
+            sizes.insert(l.font.pixelSize());
+            ASSERT_EQ(l.headings.size(), 1);
+            EXPECT_EQ(l.lines[l.headings[0]].trimmed(), QString::fromUtf8(c.heading[english]));
+            ASSERT_EQ(l.baselines.size(), l.lines.size());
+            const qreal em = l.lineHeight;
+            EXPECT_GE(l.baselines.front() - l.ascent, 2) << "air above the title";
+            EXPECT_LE(l.baselines.back() - l.ascent + em, help->widget()->height() - 2) << "and below the last line";
+            for (int k = 1; k < l.lines.size(); ++k) {
+                const qreal pitch = l.baselines[k] - l.baselines[k - 1];
+                const bool groupBreak = k == 1 || k == l.headings[0];
+                EXPECT_GE(pitch, em + (groupBreak ? 6 : 2)) << "line " << k;
+            }
+        }
+        EXPECT_EQ(sizes.size(), 1u) << "one type size on both cards";
+    }
+    rt::useLanguage(rt::Language::Japanese);
+}
+
 TEST(CaptionLayout, OneLineLabelsNeverWrapAndShrinkOnlyWhenAsked)
 {
     const QFont font = gothic(24, true);
@@ -148,6 +188,38 @@ TEST(CaptionLayout, OneLineLabelsNeverWrapAndShrinkOnlyWhenAsked)
             EXPECT_LE(l.widest, c.width);
         }
         EXPECT_EQ(l.ascent, rt::layOutCaption(wide, font, 1000, 25, false).ascent) << "on the design size's baseline";
+    }
+}
+
+TEST(CaptionLayout, TighteningKeepsTheSizeWithinItsLimitsBeforeItShrinks)
+{
+    const QFont font = gothic(24, true);
+    rt::CaptionFit fit;
+    fit.shrink = fit.tighten = true;
+    struct Case {
+        const char* text;
+        qreal width;
+        bool keepsSize;
+    };
+    // 長谷川健太郎子 is 168 px at 24 px.
+    for (const Case c : {Case{"長谷川健太郎子", 200, true}, Case{"長谷川健太郎子", 160, true},
+                         Case{"長谷川健太郎子", 140, true}, Case{"長谷川健太郎子", 100, false},
+                         Case{"Maxwell Maxwell", 150, true}, Case{"Maxwell Maxwell", 110, false}}) {
+        const QString text = QString::fromUtf8(c.text);
+        SCOPED_TRACE(c.text + std::to_string(c.width));
+        const rt::CaptionLayout l = rt::layOutCaption(text, font, c.width, 25, fit);
+        const qreal natural = QFontMetricsF(font).horizontalAdvance(text);
+        EXPECT_EQ(l.lines, QStringList{text});
+        EXPECT_LE(l.widest, c.width);
+        EXPECT_EQ(l.font.pixelSize() == 24, c.keepsSize);
+        const bool latin = text.front().unicode() < 0x80;
+        EXPECT_GE(l.font.letterSpacing(), latin ? -24 / 20.0 : -24 / 10.0);
+        if (natural <= c.width) {
+            EXPECT_EQ(l.font.letterSpacing(), 0) << "a caption that fits is set as it is";
+        }
+        if (l.font.stretch() != QFont::AnyStretch) {
+            EXPECT_GE(l.font.stretch(), 88);
+        }
     }
 }
 

@@ -5,10 +5,13 @@
 #include "driver.h"
 
 #include "enlistment/enlistment_application.h"
+#include "runtime/language.h"
 
 #include <QFontMetricsF>
 #include <QLabel>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -52,6 +55,34 @@ TEST_F(Application, OpensWithAnEmptyNameAndNoFaceAndTheChoiceClosed)
     for (const char* hidden : {"Label4", "Image1", "Image2", "Image3"})
         EXPECT_FALSE(d.visible(hidden)) << hidden;
     expectCaptionsFit(d);
+}
+
+// The face's section heading and small print, in either edition: whole within their panels (a heading with
+// room for a rule either side), one line high, and in the edition's own language.
+TEST(ApplicationPrint, TheFaceSectionsHeadingAndNoteFitInEitherEdition)
+{
+    for (const rt::Language edition : {rt::Language::Japanese, rt::Language::English}) {
+        rt::useLanguage(edition);
+        test::Driver d;
+        d.jumpTo("Form3");
+        for (const char* name : {"FaceHeading", "FaceNote"}) {
+            SCOPED_TRACE(std::string(name) + (edition == rt::Language::English ? " en" : " ja"));
+            auto* panel = dynamic_cast<rt::Panel*>(d.control(name));
+            ASSERT_NE(panel, nullptr);
+            const QWidget* w = panel->widget();
+            ASSERT_TRUE(w->isVisible());
+            const QFontMetricsF fm(panel->font());
+            const qreal rules = name == std::string("FaceHeading") ? 4 * fm.height() : 0;
+            EXPECT_FALSE(panel->text().isEmpty());
+            EXPECT_LE(fm.horizontalAdvance(panel->text()) + rules, w->width());
+            EXPECT_LE(fm.height(), w->height());
+            EXPECT_GE(panel->font().pixelSize(), 12) << "small print, not too small to read";
+            const bool japanese =
+                std::any_of(panel->text().begin(), panel->text().end(), [](QChar c) { return c.unicode() >= 0x3000; });
+            EXPECT_EQ(japanese, edition == rt::Language::Japanese) << panel->text().toStdString();
+        }
+    }
+    rt::useLanguage(rt::Language::Japanese);
 }
 
 TEST_F(Application, TheNameGoesIntoTheProfileTheFieldAndTheClipboardAndALaterOneReplacesIt)
@@ -166,12 +197,15 @@ TEST_F(Application, EachFacePickFillsTheFaceSlotAtThePicturesSizeAndSetsTheProfi
         {"Image3", 2, "faces/face3.gif", 1080, 1170},
         {"Image1", 0, "faces/face1.gif", 930, 1185},
     };
+    EXPECT_TRUE(d.visible("Label5")) << "the empty slot's caption";
     for (const auto& p : picks) {
         SCOPED_TRACE(p.image);
         d.click("Command3");
         for (const char* shown : {"Label4", "Image1", "Image2", "Image3"})
             EXPECT_TRUE(d.visible(shown)) << shown;
         d.click(p.image);
+        // The caption gives way to the picture: the English one is wider than the faces.
+        EXPECT_FALSE(d.visible("Label5"));
         EXPECT_EQ(d.run().face, p.face);
         const rt::Image* face = d.image("face");
         EXPECT_EQ(face->picture().name, p.picture);

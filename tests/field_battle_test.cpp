@@ -8,6 +8,7 @@
 #include "enlistment/enlistment_application.h"
 #include "scenes/first_briefing.h"
 #include "stages/balloon_range.h"
+#include "runtime/language.h"
 #include "stages/field_battle.h"
 
 #include <QFontMetrics>
@@ -180,14 +181,40 @@ TEST_F(Field, CaptionsAndBriefingLinesFitOnOneLine)
         EXPECT_LE(QFontMetrics(w->font()).horizontalAdvance(text), w->width()) << n << ' ' << text.toStdString();
     };
     for (const char* n : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label8", "Label11", "Label13",
-                          "Label14", "Label15", "name1", "ato", "hp"})
+                          "Label14", "name1", "ato", "hp"})
         fits(n, d.caption(n));
     for (int line = 0; line < 5; ++line) {
         fits("Label9", d.caption("Label9"));
         d.click("Command1");
     }
-    fits("Label10", "国衛軍の攻撃が始まった");
-    fits("Label12", "空からの攻撃が始まった");
+}
+
+// The side panel's notices, in either edition: whole on their one line inside the padding, at no smaller a
+// size than 13 px, set no tighter than a tenth of an em and no narrower than 88 %.
+TEST(FieldNotices, ReadAtAComfortableSizeWithinTheirLabels)
+{
+    const std::pair<const char*, const char*> notices[] = {
+        {"Label15", "仲間も応戦"}, {"Label10", "国衛軍の攻撃が始まった"}, {"Label12", "空からの攻撃が始まった"}};
+    for (const rt::Language edition : {rt::Language::Japanese, rt::Language::English}) {
+        rt::useLanguage(edition);
+        test::Driver d{1, false};
+        d.jumpTo("game2");
+        for (const auto& [name, text] : notices) {
+            rt::Label* label = d.label(name);
+            label->setCaption(QCoreApplication::translate("FieldBattle", text));
+            SCOPED_TRACE(label->caption().toStdString());
+            const rt::CaptionLayout drawn = label->drawn();
+            const QWidget* w = label->widget();
+            EXPECT_EQ(drawn.lines, QStringList{label->caption()});
+            EXPECT_LE(drawn.widest, w->width() - 2 * label->padding());
+            EXPECT_GE(drawn.font.pixelSize(), 13);
+            EXPECT_GE(drawn.font.letterSpacing(), -drawn.font.pixelSize() / 10.0);
+            EXPECT_GE(drawn.font.stretch() == QFont::AnyStretch ? 100 : drawn.font.stretch(), 88);
+            EXPECT_LE(drawn.font.pixelSize(), w->height());
+            EXPECT_GT(label->padding(), 0) << "kept off the side panel's frame";
+        }
+    }
+    rt::useLanguage(rt::Language::Japanese);
 }
 
 TEST_F(Field, TheGunMovesByTwoHundredWithoutBoundsAndFiresFromWhereItStands)

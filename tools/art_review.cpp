@@ -260,6 +260,19 @@ void run(Shots& s)
         d.key(Qt::Key_Return);
     d.key(Qt::Key_PageUp);
     s.save(QStringLiteral("talk3-backlog-later"));
+
+    // The field battle's side panel with all three notices, set as the battle sets them (the air attack
+    // comes only with a kill below two hundred enemies left).
+    p.arriveAt(QStringLiteral("game2"));
+    while (d.visible(QStringLiteral("Command1")))
+        p.click(QStringLiteral("Command1"));
+    const std::pair<const char*, const char*> notices[] = {
+        {"Label15", "仲間も応戦"}, {"Label10", "国衛軍の攻撃が始まった"}, {"Label12", "空からの攻撃が始まった"}};
+    for (const auto& [label, text] : notices) {
+        d.label(QString::fromLatin1(label))->setCaption(QCoreApplication::translate("FieldBattle", text));
+        d.label(QString::fromLatin1(label))->setVisible(true);
+    }
+    s.save(QStringLiteral("game2-notices"));
 }
 
 } // namespace

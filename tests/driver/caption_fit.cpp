@@ -25,8 +25,16 @@ QString cut(const rt::Label& label)
         return QStringLiteral("%1 px wide in %2").arg(drawn.widest).arg(width);
     if (oneLine && drawn.lines.size() > 1)
         return QStringLiteral("%1 lines in a label one line high").arg(drawn.lines.size());
-    if (!oneLine && drawn.lines.size() * drawn.lineHeight > height)
-        return QStringLiteral("%1 lines of %2 px in %3").arg(drawn.lines.size()).arg(drawn.lineHeight).arg(height);
+    // The lines' tops and bottoms, one em from the top of the letters: a spaced table's are spread out.
+    const qreal top = drawn.baselines.value(0) - drawn.ascent;
+    const qreal bottom = drawn.baselines.value(drawn.lines.size() - 1) - drawn.ascent + drawn.lineHeight;
+    if (!oneLine && (top < 0 || bottom > height))
+        return QStringLiteral("%1 lines of %2 px from %3 to %4 in %5")
+            .arg(drawn.lines.size())
+            .arg(drawn.lineHeight)
+            .arg(top)
+            .arg(bottom)
+            .arg(height);
     return {};
 }
 
