@@ -260,12 +260,7 @@ void Image::reloadPicture()
 // How many times its own size a stretched image draws a picture: the smaller of its two stretches.
 qreal Image::drawnScale(const QString& name) const
 {
-    if (!stretch_ || name.isEmpty())
-        return 1;
-    const QSize own = pictureSize(name);
-    if (own.isEmpty())
-        return 1;
-    return qMin(qreal(toPixels(width_)) / own.width(), qreal(toPixels(height_)) / own.height());
+    return stretch_ && !name.isEmpty() ? stretchOf(name, QSize(toPixels(width_), toPixels(height_))) : 1;
 }
 
 void Image::setPicture(const Picture& p)

@@ -111,14 +111,20 @@ QImage decodeFile(const QString& path)
     return image;
 }
 
+// The name of a picture's 2x copy: "range/sky@2x.jpg".
+QString copyName(const QString& name)
+{
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot > 0 ? name.left(dot) + QStringLiteral("@2x") + name.mid(dot) : name;
+}
+
 // The picture's 2x copy where drawn above 100 %, which Qt draws at half its pixel size, else the file itself.
 QImage decode(const QString& name, bool twice)
 {
     const QString path = pathOf(name);
-    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
-    if (twice && dot > 0) {
-        const QString copyPath = path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
-        if (QFile::exists(copyPath)) {
+    if (twice) {
+        const QString copyPath = pathOf(copyName(name));
+        if (copyPath != path && QFile::exists(copyPath)) {
             QImage copy = decodeFile(copyPath);
             copy.setDevicePixelRatio(2);
             return copy;
@@ -200,35 +206,40 @@ Picture picture(const QString& name)
     return {it->ready(), name};
 }
 
-Picture picture(const QString& name, qreal scale)
+QString pictureKey(const QString& name, qreal scale)
 {
     // Closest on a log scale: the 2x copy once the drawing is more than sqrt(2) times the 1x copy's size.
-    if (name.isEmpty() || doubleDensity() || scale <= M_SQRT2)
+    if (name.isEmpty() || doubleDensity() || scale <= M_SQRT2 || !QFile::exists(pathOf(copyName(name))))
+        return name;
+    return kLargeCopy + name;
+}
+
+Picture picture(const QString& name, qreal scale)
+{
+    const QString key = pictureKey(name, scale);
+    if (key == name)
         return picture(name);
-    const QString key = kLargeCopy + name;
     auto it = cache().find(key);
-    if (it == cache().end()) {
-        QImage copy = decode(name, true);
-        if (copy.devicePixelRatio() == 1)
-            return picture(name); // no 2x copy
-        it = cache().insert(key, Entry{copy, {}});
-    }
+    if (it == cache().end())
+        it = cache().insert(key, Entry{decode(name, true), {}});
     return {it->ready(), name};
 }
 
-void preparePictures(const QStringList& names)
+void preparePictures(const QStringList& keys)
 {
-    const bool twice = doubleDensity();
-    for (const QString& name : names)
-        if (!name.isEmpty() && !cache().contains(name))
-            cache().insert(name, Entry{{}, QtConcurrent::run(&worker(), decode, name, twice)});
+    for (const QString& key : keys)
+        if (!key.isEmpty() && !cache().contains(key))
+            cache().insert(key,
+                           Entry{{},
+                                 QtConcurrent::run(&worker(), decode, nameOf(key),
+                                                   doubleDensity() || key.startsWith(kLargeCopy))});
 }
 
 bool pictureInCache(const QString& name) { return cache().contains(name); }
 void keepOnlyPictures(const QSet<QString>& names)
 {
     for (auto it = cache().begin(); it != cache().end();)
-        it = !names.contains(nameOf(it.key())) && it->unused() ? letGo(it) : std::next(it);
+        it = !names.contains(it.key()) && !names.contains(nameOf(it.key())) && it->unused() ? letGo(it) : std::next(it);
 }
 
 void releaseUnusedPictures() { keepOnlyPictures({}); }
@@ -257,6 +268,12 @@ void stopPreparingPictures()
         e.prepared.cancel();
     worker().waitForDone();
     cache().clear();
+}
+
+qreal stretchOf(const QString& name, QSize drawn)
+{
+    const QSize own = pictureSize(name);
+    return own.isEmpty() ? 1 : qMin(qreal(drawn.width()) / own.width(), qreal(drawn.height()) / own.height());
 }
 
 QSize pictureSize(const QString& name)

@@ -34,13 +34,21 @@ Picture picture(const QString& name);
 // pixels: its 2x copy also at 100 % once drawn larger than about 1.4 times, so that a stretched picture
 // stays sharp. The picture keeps its name, and its copy says its size as ever (half its pixels).
 Picture picture(const QString& name, qreal scale);
+// The name under which the copy of a picture drawn at `scale` times its size is decoded: the name itself,
+// or that of its 2x copy when that is the closer. Preparing that name gets the image the copy it asks for.
+QString pictureKey(const QString& name, qreal scale);
+// How many times its own size a picture stretched over this many pixels is drawn: the smaller of its two
+// stretches (1 for a picture that is not embedded).
+qreal stretchOf(const QString& name, QSize drawn);
 // A picture's size in pixels, read from its file's header.
 QSize pictureSize(const QString& name);
-// Starts decoding these pictures on a worker thread, so that the screens that show them find them ready.
+// Starts decoding these pictures (names or keys) on a worker thread, so that the screens that show them
+// find them ready.
 void preparePictures(const QStringList& names);
 // Whether the picture is decoded or being decoded (at its scale now), as a test asks.
 bool pictureInCache(const QString& name);
-// Lets go of every decoded or prepared picture that nothing holds, but for the ones named.
+// Lets go of every decoded or prepared picture that nothing holds, but for the ones named (a name keeps
+// its copies too; a key, that copy).
 void keepOnlyPictures(const QSet<QString>& names);
 void releaseUnusedPictures();
 void releaseIfUnused(const QString& name);

@@ -257,11 +257,15 @@ void Screen::decodePictures()
 
 QStringList Screen::picturesOnShow()
 {
-    QStringList names;
-    for (const Ctl& row : layout())
-        if (row.kind == Ctl::Kind::Image && row.visible && !row.text.isEmpty())
-            names << inEdition(row.text);
-    return names;
+    QStringList keys;
+    for (const Ctl& row : layout()) {
+        if (row.kind != Ctl::Kind::Image || !row.visible || row.text.isEmpty())
+            continue;
+        const QString name = inEdition(row.text);
+        const QSize drawn(toPixels(row.width), toPixels(row.height));
+        keys << pictureKey(name, row.stretch ? stretchOf(name, drawn) : 1); // the copy its image asks for
+    }
+    return keys;
 }
 
 void Screen::destroy()

@@ -439,16 +439,19 @@ TEST(Pictures, TheNextScreensArePreparedOnlyOnceTheScreenInPlayIsShown)
 // A screen that shows one picture, made only for the test below.
 class backdrop : public Screen {
 public:
-    backdrop(Game& g, const QString& name, QString picture)
-        : Screen(g, name, QStringLiteral("Backdrop")), picture_(std::move(picture))
+    backdrop(Game& g, const QString& name, QString picture, QSize twips = {6000, 4500})
+        : Screen(g, name, QStringLiteral("Backdrop")), picture_(std::move(picture)), twips_(twips)
     {
     }
-    Form form() const override { return {Qt::white, 0, 0, 6000, 4500}; }
+    Form form() const override { return {Qt::white, 0, 0, twips_.width(), twips_.height()}; }
     std::function<void()> whileLoading;
     Image* Picture{};
 
 protected:
-    Layout layout() override { return {image(Picture, "Picture", picture_, 0, 0, 6000, 4500).stretched()}; }
+    Layout layout() override
+    {
+        return {image(Picture, "Picture", picture_, 0, 0, twips_.width(), twips_.height()).stretched()};
+    }
     void onLoad() override
     {
         if (whileLoading)
@@ -457,6 +460,7 @@ protected:
 
 private:
     QString picture_;
+    QSize twips_;
 };
 
 // A screen change holds one screen's pictures, not both: what only the screen before showed is let go
@@ -480,6 +484,27 @@ TEST(Pictures, AScreenChangeLetsGoOfThePicturesBeforeItDecodesItsOwn)
     EXPECT_FALSE(newDecoded) << "this one's, before the screen before has let go";
     EXPECT_TRUE(pictureInCache("scenes/office.jpg")) << "decoded before the screen is shown";
     EXPECT_EQ(second.Picture->picture().image, inDrawingForm(QImage(":/assets/scenes/office.jpg")));
+}
+
+// A picture stretched well past its own size is drawn from its 2x copy, also at 100 %: that copy is the
+// one prepared for its screen, not the picture's own size that it would not draw.
+TEST(Pictures, AStretchedPictureIsPreparedAsTheCopyItIsDrawnFrom)
+{
+    test::Driver d{1, false};
+    const QString name = "scenes/school.jpg";                                                 // 480 x 360
+    auto& large = d.game().add<backdrop>(QStringLiteral("large"), name, QSize(14400, 10800)); // 960 x 720
+    auto& small = d.game().add<backdrop>(QStringLiteral("small"), name, QSize(7200, 5400));   // its own size
+    releaseUnusedPictures();
+    d.game().prepare(large);
+    const QString copy = pictureKey(name, 2.0);
+    ASSERT_NE(copy, name);
+    EXPECT_TRUE(pictureInCache(copy));
+    EXPECT_FALSE(pictureInCache(name));
+    d.game().show(large);
+    EXPECT_EQ(large.Picture->picture().image.size(), QSize(960, 720)) << "the 2x copy's pixels";
+    d.game().show(small);
+    EXPECT_EQ(small.Picture->picture().image.size(), QSize(480, 360));
+    EXPECT_FALSE(pictureInCache(copy)) << "let go with the screen that drew it";
 }
 
 // A picture in its drawing form draws exactly as the pixmap Qt makes of it, over any background; pictures
