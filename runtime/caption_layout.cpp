@@ -257,6 +257,15 @@ void spread(CaptionLayout& l, const QString& caption, qreal height)
 
 } // namespace
 
+std::pair<QString, QString> tableRow(const QString& line)
+{
+    const QString text = line.trimmed();
+    const qsizetype gap = text.indexOf(kIdeographicSpace);
+    if (gap < 0)
+        return {text, {}};
+    return {text.left(gap).trimmed(), text.mid(gap).trimmed()};
+}
+
 CaptionLayout layOutCaption(const QString& caption, const QFont& font, qreal width, qreal height, CaptionFit fit)
 {
     CaptionLayout l;

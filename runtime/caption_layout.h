@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 namespace rt {
 
 // Where a label's caption goes: the font it is drawn in, its lines (each one piece of the caption, as
@@ -50,11 +52,9 @@ struct CaptionFit {
 // narrower, down to 88 % of their width; only then does the caption shrink. A spaced table's line holds a
 // heading when it is a single cell that a gap follows, with more text after it.
 CaptionLayout layOutCaption(const QString& caption, const QFont& font, qreal width, qreal height, CaptionFit fit);
-inline CaptionLayout layOutCaption(const QString& caption, const QFont& font, qreal width, qreal height, bool shrink)
-{
-    CaptionFit fit;
-    fit.shrink = shrink;
-    return layOutCaption(caption, font, width, height, fit);
-}
+
+// A line of a table: its name, and its value after the first run of ideographic spaces (empty when the line
+// has no value).
+std::pair<QString, QString> tableRow(const QString& line);
 
 } // namespace rt

@@ -269,11 +269,8 @@ void Image::setPicture(const Picture& p)
     picture_ = p;
     // A picture passed on from a store drawn at its own size: the copy for this image's size. Only a
     // stretch past 1.4 times can ask for another copy, so most pictures pass on as they are.
-    if (stretch_ && !p.isNull() && p.image.devicePixelRatio() == 1) {
-        const QSizeF own = p.image.deviceIndependentSize();
-        if (qMin(toPixels(width_) / own.width(), toPixels(height_) / own.height()) > M_SQRT2)
-            picture_ = rt::picture(p.name, drawnScale(p.name));
-    }
+    if (stretch_ && !p.isNull() && p.image.devicePixelRatio() == 1 && drawnScale(p.name) > M_SQRT2)
+        picture_ = rt::picture(p.name, drawnScale(p.name));
     if (!stretch_ && !p.isNull()) {
         width_ = p.widthTwips();
         height_ = p.heightTwips();

@@ -24,15 +24,12 @@ LabelWidget::LabelWidget(QWidget* parent, std::function<void()> click, LabelLook
 
 namespace {
 
-// A row of a spaced table: its label, and its value after the first run of ideographic spaces. The value is
-// empty when the line is not a row.
-std::pair<QString, QString> splitRow(const QString& line)
+// The rule under a table's title, its baseline `descent` above.
+void drawTitleRule(QPainter& p, qreal inner, qreal baseline, qreal descent)
 {
-    const QString text = line.trimmed();
-    const qsizetype gap = text.indexOf(QChar(0x3000));
-    if (gap < 0)
-        return {text, {}};
-    return {text.left(gap).trimmed(), text.mid(gap).trimmed()};
+    const qreal y = qRound(baseline + descent) + 0.5;
+    p.setPen(QPen(look::kRule, 1));
+    p.drawLine(QPointF(inner * 0.12, y), QPointF(inner * 0.88, y));
 }
 
 } // namespace
@@ -68,7 +65,7 @@ void LabelWidget::paintEvent(QPaintEvent*)
         if (look_.fit.spaced && title) {
             // The title and the groups' headings bold in the headings' colour; a row's value to the right.
             const bool heading = k == 0 || l.headings.contains(k);
-            const auto [name, value] = splitRow(line);
+            const auto [name, value] = tableRow(line);
             p.setFont(heading ? bold : letters);
             p.setPen(heading ? look::kAccent : palette().color(QPalette::WindowText));
             const QFontMetricsF shown(p.font());
@@ -76,11 +73,8 @@ void LabelWidget::paintEvent(QPaintEvent*)
             p.drawText(QPointF(x, baseline.y()), name);
             if (!value.isEmpty())
                 p.drawText(QPointF(inner - shown.horizontalAdvance(value), baseline.y()), value);
-            if (k == 0) {
-                const qreal y = qRound(baseline.y() + shown.descent()) + 0.5;
-                p.setPen(QPen(look::kRule, 1));
-                p.drawLine(QPointF(inner * 0.12, y), QPointF(inner * 0.88, y));
-            }
+            if (k == 0)
+                drawTitleRule(p, inner, baseline.y(), shown.descent());
             continue;
         }
         if (look_.halo.isValid()) {
@@ -96,11 +90,8 @@ void LabelWidget::paintEvent(QPaintEvent*)
             p.fillRect(QRectF(left, baseline.y() - fm.strikeOutPos() - thickness / 2, advance, thickness),
                        look_.strike);
         }
-        if (title && k == 0) {
-            const qreal y = qRound(baseline.y() + fm.descent()) + 0.5;
-            p.setPen(QPen(look::kRule, 1));
-            p.drawLine(QPointF(inner * 0.12, y), QPointF(inner * 0.88, y));
-        }
+        if (title && k == 0)
+            drawTitleRule(p, inner, baseline.y(), fm.descent());
     }
 }
 

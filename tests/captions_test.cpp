@@ -181,13 +181,13 @@ TEST(CaptionLayout, OneLineLabelsNeverWrapAndShrinkOnlyWhenAsked)
     };
     for (const Case c :
          {Case{200, true, 24}, Case{168, true, 24}, Case{140, true, 20}, Case{60, true, 8}, Case{140, false, 24}}) {
-        const rt::CaptionLayout l = rt::layOutCaption(wide, font, c.width, 25, c.shrink);
+        const rt::CaptionLayout l = rt::layOutCaption(wide, font, c.width, 25, {.shrink = c.shrink});
         EXPECT_EQ(l.lines, QStringList{wide}) << c.width;
         EXPECT_EQ(l.font.pixelSize(), c.pixels) << c.width;
         if (c.shrink) {
             EXPECT_LE(l.widest, c.width);
         }
-        EXPECT_EQ(l.ascent, rt::layOutCaption(wide, font, 1000, 25, false).ascent) << "on the design size's baseline";
+        EXPECT_EQ(l.ascent, rt::layOutCaption(wide, font, 1000, 25, {}).ascent) << "on the design size's baseline";
     }
 }
 
@@ -229,7 +229,7 @@ TEST(CaptionLayout, RunsOfIdeographicSpacesEndTheLineUnlessOneCellFitsBeside)
     const QChar s(0x3000);
     auto lay = [&](const QString& text, qreal width) {
         QStringList out;
-        for (const QString& line : rt::layOutCaption(text, font, width, 400, false).lines)
+        for (const QString& line : rt::layOutCaption(text, font, width, 400, {}).lines)
             out << test::runs(line);
         return out;
     };
